@@ -1,0 +1,30 @@
+# Native build: the portable core with its unit tests, fuzz targets and benchmarks.
+enable_testing()
+find_package(GTest REQUIRED)
+
+option(KARVELO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+if(KARVELO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+add_compile_options(-Wall -Wextra)
+
+add_library(karvelo_core STATIC ${core_sources} ${posix_sources})
+target_include_directories(karvelo_core PUBLIC src ${STB_INCLUDE_DIR})
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/(wine|fuzz|bench|e2e)/")
+add_executable(karvelo_tests ${test_sources})
+target_include_directories(karvelo_tests PRIVATE tests)
+target_link_libraries(karvelo_tests PRIVATE karvelo_core GTest::gtest_main GTest::gmock)
+add_test(NAME karvelo_tests COMMAND karvelo_tests)
+
+find_package(benchmark QUIET)
+file(GLOB bench_sources CONFIGURE_DEPENDS tests/bench/*.cpp)
+if(benchmark_FOUND)
+  foreach(src ${bench_sources})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE karvelo_core benchmark::benchmark_main)
+  endforeach()
+endif()

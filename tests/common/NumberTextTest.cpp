@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "common/NumberText.h"
+TEST(NumberText, Smoke) { EXPECT_EQ(NumberText::ToInteger("799.5"), 800); }
