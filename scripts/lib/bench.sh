@@ -2,7 +2,7 @@
 # prefix and a virtual display, each stopped by its own process id.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-BUILD="$ROOT/build"
+BUILD="${KARVELO_BUILD_DIR:-$ROOT/build}"  # one tree per developer working side by side
 # The shipped program is the i686 build. These machines' kernels refuse
 # 32-bit processes, so 32-bit Wine cannot start here: the tests run the
 # x86_64 build of the same tree under 64-bit Wine.

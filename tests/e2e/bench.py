@@ -1,0 +1,68 @@
+"""The end-to-end bench: the Windows build, Wine and the virtual display that
+scripts/test prepared, with small helpers the tests share."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(os.environ.get("KARVELO_BUILD", "build/win-x86_64")).resolve()
+ARTIFACTS = Path(os.environ.get("KARVELO_ARTIFACTS", "build/artifacts")).resolve()
+WINE = os.environ.get("KARVELO_WINE", "/usr/lib/wine/wine64")
+PREFIX = Path(os.environ.get("WINEPREFIX", "build/wineprefix")).resolve()
+
+
+def require_bench(test_case: unittest.TestCase) -> None:
+    if "DISPLAY" not in os.environ or not (BUILD / "karvelo.exe").exists():
+        test_case.skipTest("needs the Wine bench of scripts/test")
+
+
+def windows_path(path: Path) -> str:
+    """The Wine path of a Unix path (drive Z: is the Unix root)."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def start(exe: Path, *args: str, cwd: Path | None = None) -> subprocess.Popen:
+    """Starts a Windows program under Wine; stop it with stop()."""
+    return subprocess.Popen([WINE, str(exe), *args], cwd=str(cwd or Path(exe).parent),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def stop(process: subprocess.Popen, timeout: float = 10) -> int:
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.wait()
+
+
+def xdotool(*args: str) -> str:
+    return subprocess.run(["xdotool", *args], check=False, capture_output=True, text=True).stdout
+
+
+def wait_for_window(title: str, timeout: float = 15) -> str:
+    """The X id of the first visible window whose title contains `title`."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ids = xdotool("search", "--onlyvisible", "--name", title).split()
+        if ids:
+            return ids[0]
+        time.sleep(0.1)
+    raise AssertionError(f"no window named {title!r} appeared")
+
+
+def screenshot(name: str) -> Path:
+    """Saves the whole virtual display as an artifact and returns its path."""
+    ARTIFACTS.mkdir(parents=True, exist_ok=True)
+    path = ARTIFACTS / f"{name}.png"
+    subprocess.run(["import", "-window", "root", str(path)], check=True)
+    return path
+
+
+def demo_copy(game_dir: str) -> Path:
+    """A private copy of a demo installation, so a test may change its files."""
+    target = Path(tempfile.mkdtemp(prefix="karvelo-demo-")) / game_dir
+    shutil.copytree(BUILD / "demo" / game_dir, target)
+    return target
