@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Dialogs.h"
+
+class Win32Dialogs final : public Dialogs {
+ public:
+  Answer ShowMessage(WindowRef owner, const std::string& text, Buttons buttons, Icon icon) override;
+  void ShowSave(WindowRef owner, FileDialog& dialog) override;
+};
