@@ -15,7 +15,7 @@ target_include_directories(karvelo_core PUBLIC src ${STB_INCLUDE_DIR})
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER test_sources EXCLUDE REGEX "/tests/(wine|fuzz|bench|e2e)/")
 add_executable(karvelo_tests ${test_sources})
-target_include_directories(karvelo_tests PRIVATE tests)
+target_include_directories(karvelo_tests PRIVATE tests tools)
 target_link_libraries(karvelo_tests PRIVATE karvelo_core GTest::gtest_main GTest::gmock)
 add_test(NAME karvelo_tests COMMAND karvelo_tests)
 

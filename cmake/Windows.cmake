@@ -30,11 +30,12 @@ foreach(entry ${demo_games})
   list(GET parts 0 dir)
   list(GET parts 1 exe)
   set(dest "${CMAKE_BINARY_DIR}/demo/${dir}")
+  file(GLOB_RECURSE demo_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/demo/${dir}/*")
   add_custom_command(OUTPUT "${dest}/.installed"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/demo/${dir}" "${dest}"
     COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:replay-sim>" "${dest}/${exe}"
     COMMAND ${CMAKE_COMMAND} -E touch "${dest}/.installed"
-    DEPENDS replay-sim
+    DEPENDS replay-sim ${demo_files}
     COMMENT "Installing the demo ${dir}")
   list(APPEND demo_stamps "${dest}/.installed")
 endforeach()
@@ -46,5 +47,5 @@ add_library(gtest_win STATIC ${gtest_root}/src/gtest-all.cc)
 target_include_directories(gtest_win PUBLIC ${gtest_root}/include PRIVATE ${gtest_root})
 file(GLOB_RECURSE wine_test_sources CONFIGURE_DEPENDS tests/wine/*.cpp)
 add_executable(karvelo_wine_tests ${wine_test_sources})
-target_include_directories(karvelo_wine_tests PRIVATE tests)
+target_include_directories(karvelo_wine_tests PRIVATE tests tools)
 target_link_libraries(karvelo_wine_tests PRIVATE karvelo_win32 gtest_win)
