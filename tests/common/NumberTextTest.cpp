@@ -1,3 +1,30 @@
-#include <gtest/gtest.h>
 #include "common/NumberText.h"
-TEST(NumberText, Smoke) { EXPECT_EQ(NumberText::ToInteger("799.5"), 800); }
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+TEST(NumberText, WholeTextMustReadAsADecimalNumber) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } const cases[] = {
+      {"640", 640},   {" 640 ", 640}, {"-3", -3},     {"+7", 7},       {"12.5", 12.5},  {".5", 0.5},
+      {"5.", 5},      {"1e3", 1000},  {"2.5E-1", 0.25}, {"", {}},      {" ", {}},       {"12a", {}},
+      {"0x10", {}},   {"inf", {}},    {"nan", {}},    {"1e", {}},      {"--1", {}},     {"1 2", {}},
+      {"\t5", {}},    {"1,5", {}},    {"-", {}},      {".", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberText::Parse(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, IntegersRoundHalvesToEvenAndIntFloors) {
+  EXPECT_EQ(NumberText::ToInteger("799.5"), 800);
+  EXPECT_EQ(NumberText::ToInteger("800.5"), 800);
+  EXPECT_EQ(NumberText::ToInteger("12.5"), 12);
+  EXPECT_EQ(NumberText::ToInteger("13.5"), 14);
+  EXPECT_EQ(NumberText::ToInteger("-2.5"), -2);
+  EXPECT_EQ(NumberText::ToInteger("0.49"), 0);
+  EXPECT_EQ(NumberText::ToInteger("1e20"), 2147483647);
+  EXPECT_EQ(NumberText::IntFloor(-0.5), -1);
+  EXPECT_EQ(NumberText::IntFloor(2.99), 2);
+}
