@@ -26,6 +26,14 @@ class FileSystem {
   // Appends bytes to a file, creating it when missing; false on any error.
   virtual bool Append(const std::string& path, std::string_view bytes) = 0;
 
+  // Replaces a file's content with bytes, creating it when missing; false on
+  // any error (a partly written file may then remain).
+  virtual bool WriteAll(const std::string& path, std::string_view bytes) = 0;
+
+  // Deletes a file; false when it could not be deleted (missing, read-only,
+  // in use).
+  virtual bool Delete(const std::string& path) = 0;
+
   // True when at least one file matches a pattern with "*" and "?" in its
   // last component.
   virtual bool AnyMatch(const std::string& pattern) = 0;

@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -100,4 +101,18 @@ bool PosixFileSystem::AnyMatch(const std::string& pattern) {
     if (fnmatch(mask.c_str(), e->d_name, FNM_CASEFOLD) == 0 && e->d_type != DT_DIR) return true;
   }
   return false;
+}
+
+bool PosixFileSystem::WriteAll(const std::string& path, std::string_view bytes) {
+  std::ofstream out(Resolve(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+bool PosixFileSystem::Delete(const std::string& path) {
+  const std::string resolved = Resolve(path);
+  // A read-only file cannot be deleted on Windows; the native double does the same.
+  return access(resolved.c_str(), W_OK) == 0 && unlink(resolved.c_str()) == 0;
 }

@@ -9,6 +9,8 @@ class PosixFileSystem final : public FileSystem {
   Entry Stat(const std::string& path) override;
   std::optional<std::string> ReadAll(const std::string& path) override;
   bool Append(const std::string& path, std::string_view bytes) override;
+  bool WriteAll(const std::string& path, std::string_view bytes) override;
+  bool Delete(const std::string& path) override;
   bool AnyMatch(const std::string& pattern) override;
 
   // The POSIX path for a Windows path, each component resolved without

@@ -43,3 +43,14 @@ bool Win32FileSystem::AnyMatch(const std::string& pattern) {
   } while (FindNextFileA(find.Get(), &data));
   return false;
 }
+
+bool Win32FileSystem::WriteAll(const std::string& path, std::string_view bytes) {
+  AutoCloseFile file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  DWORD written = 0;
+  return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+bool Win32FileSystem::Delete(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }

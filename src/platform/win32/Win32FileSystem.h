@@ -6,5 +6,7 @@ class Win32FileSystem final : public FileSystem {
   Entry Stat(const std::string& path) override;
   std::optional<std::string> ReadAll(const std::string& path) override;
   bool Append(const std::string& path, std::string_view bytes) override;
+  bool WriteAll(const std::string& path, std::string_view bytes) override;
+  bool Delete(const std::string& path) override;
   bool AnyMatch(const std::string& pattern) override;
 };
