@@ -97,6 +97,7 @@ class ScopedSelectObject {
   ~ScopedSelectObject() {
     if (dc_ && previous_) SelectObject(dc_, previous_);
   }
+  HGDIOBJ Previous() const { return previous_; }
 
  private:
   HDC dc_;
