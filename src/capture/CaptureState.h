@@ -31,6 +31,7 @@ struct CaptureState {
   std::int16_t FrameQuality = 0;
   std::int16_t CreateAvi = 0;
   std::int16_t AviOpen = 0;
+  std::int32_t LostFrames = 0;  // captured frames that could not be stored, this run
 
   WindowRef GameWindow = 0;
   std::uint32_t GameProcessId = 0;
