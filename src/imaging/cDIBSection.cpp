@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "capture/GestLog.h"
 #include "games/GameDisplayInfo.h"
@@ -24,6 +25,27 @@ std::int32_t CheckedInt32(std::int64_t value) {
 cDIBSection::cDIBSection(Surfaces& surfaces) : surfaces_(&surfaces) {}
 
 cDIBSection::~cDIBSection() { ClearUp(); }
+
+cDIBSection::cDIBSection(cDIBSection&& other) noexcept
+    : surfaces_(other.surfaces_),
+      dc_(std::move(other.dc_)),
+      dib_(std::move(other.dib_)),
+      selection_(std::move(other.selection_)),
+      bits_(std::exchange(other.bits_, nullptr)),
+      info_(other.info_) {}
+
+cDIBSection& cDIBSection::operator=(cDIBSection&& other) noexcept {
+  if (this != &other) {
+    ClearUp();
+    surfaces_ = other.surfaces_;
+    dc_ = std::move(other.dc_);
+    dib_ = std::move(other.dib_);
+    selection_ = std::move(other.selection_);
+    bits_ = std::exchange(other.bits_, nullptr);
+    info_ = other.info_;
+  }
+  return *this;
+}
 
 std::int32_t cDIBSection::BytesPerScanLine() const {
   return CheckedInt32((static_cast<std::int64_t>(width()) * 3 + 3) & ~std::int64_t{3});

@@ -22,6 +22,9 @@ class cDIBSection {
   ~cDIBSection();
   cDIBSection(const cDIBSection&) = delete;
   cDIBSection& operator=(const cDIBSection&) = delete;
+  // Hands the bitmap on; the moved-from object is left empty.
+  cDIBSection(cDIBSection&& other) noexcept;
+  cDIBSection& operator=(cDIBSection&& other) noexcept;
 
   // Header fields: 0 before the first creation; the last requested size
   // stays after ClearUp or a failed Create.
