@@ -113,6 +113,7 @@ bool PosixFileSystem::WriteAll(const std::string& path, std::string_view bytes) 
 
 bool PosixFileSystem::Delete(const std::string& path) {
   const std::string resolved = Resolve(path);
-  // A read-only file cannot be deleted on Windows; the native double does the same.
-  return access(resolved.c_str(), W_OK) == 0 && unlink(resolved.c_str()) == 0;
+  // A read-only file cannot be deleted on Windows; here neither, even by root.
+  struct stat st {};
+  return stat(resolved.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) && unlink(resolved.c_str()) == 0;
 }
