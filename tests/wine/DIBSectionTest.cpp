@@ -65,13 +65,17 @@ TEST_F(GdiDIBSection, RefusedSizeHoldsNothing) {
 
 TEST_F(GdiDIBSection, ThousandsOfCreationsGiveEveryObjectBack) {
   const DWORD before = GdiObjects();  // Windows counts; Wine answers 0
-  // Wine's table holds some 16,000 GDI handles: a leak of one DC or one
-  // bitmap per cycle would exhaust it long before the end.
-  for (int i = 0; i < 20000; ++i) {
+  // Wine runs out of GDI handles after some 21,800 (measured with window
+  // DCs): leaking one window DC per copy, or a DC and a bitmap per
+  // creation, would make a later call here fail.
+  for (int i = 0; i < 25000; ++i) {
     cDIBSection dib(surfaces);
-    ASSERT_EQ(dib.Create(16 + i % 7, 9), -1) << "cycle " << i;
-    dib.CreateFromWindow(0, 0, 0, 4, 4, -1, 4, log);  // failed Create: only the window DC's path
+    if (i % 2 == 0) ASSERT_EQ(dib.Create(16 + i % 7, 9), -1) << "cycle " << i;
+    dib.CreateFromWindow(0, 0, 0, 4, 4, -1, 4, log);  // a failed Create: the window DC's own path
   }
+  cDIBSection last(surfaces);
+  last.CreateFromWindow(0, 0, 0, 4, 4, 4, 4, log);
+  EXPECT_NE(last.DIBSectionBitsPtr(), nullptr);
   EXPECT_EQ(GdiObjects(), before);
 }
 
