@@ -32,4 +32,12 @@ class Dialogs {
   // closes, dialog.FileName holds the chosen name when it was confirmed and
   // is left unchanged when it was cancelled.
   virtual void ShowSave(WindowRef owner, FileDialog& dialog) = 0;
+
+  // The file-open dialog; FileName behaves as with ShowSave.
+  virtual void ShowOpen(WindowRef owner, FileDialog& dialog) = 0;
+
+  // The folder chooser (file-system folders only): the chosen folder's path
+  // as the shell gives it (a drive root ends in "\", other folders do not),
+  // or "" when cancelled.
+  virtual std::string ChooseFolder(WindowRef owner, const std::string& title) = 0;
 };

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include "platform/win32/GestBrowseFolder.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,10 +13,21 @@ namespace {
 HWND AsWindow(WindowRef ref) { return reinterpret_cast<HWND>(ref); }
 
 // "A|*.a|B|*.b" as the dialog wants it: parts ended by NUL, then one more NUL.
+// Blanks around a part are dropped, so "*.exe | *.exe" matches "*.exe".
 std::vector<char> FilterText(const std::string& filter) {
-  std::vector<char> text(filter.begin(), filter.end());
-  std::replace(text.begin(), text.end(), '|', '\0');
-  text.push_back('\0');
+  std::vector<char> text;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = std::min(filter.find('|', start), filter.size());
+    std::size_t first = start, last = bar;
+    while (first < last && filter[first] == ' ') ++first;
+    while (last > first && filter[last - 1] == ' ') --last;
+    text.insert(text.end(), filter.begin() + static_cast<std::ptrdiff_t>(first),
+                filter.begin() + static_cast<std::ptrdiff_t>(last));
+    text.push_back('\0');
+    if (bar == filter.size()) break;
+    start = bar + 1;
+  }
   text.push_back('\0');
   return text;
 }
@@ -49,4 +62,23 @@ void Win32Dialogs::ShowSave(WindowRef owner, FileDialog& dialog) {
   ofn.lpstrDefExt = dialog.DefaultExt.empty() ? nullptr : dialog.DefaultExt.c_str();
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   if (GetSaveFileNameA(&ofn)) dialog.FileName = name;
+}
+
+void Win32Dialogs::ShowOpen(WindowRef owner, FileDialog& dialog) {
+  char name[MAX_PATH] = {};
+  dialog.FileName.copy(name, sizeof name - 1);
+  const std::vector<char> filter = FilterText(dialog.Filter);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = AsWindow(owner);
+  ofn.lpstrFilter = filter.data();
+  ofn.lpstrFile = name;
+  ofn.nMaxFile = sizeof name;
+  ofn.lpstrTitle = dialog.DialogTitle.empty() ? nullptr : dialog.DialogTitle.c_str();
+  ofn.Flags = OFN_HIDEREADONLY;
+  if (GetOpenFileNameA(&ofn)) dialog.FileName = name;
+}
+
+std::string Win32Dialogs::ChooseFolder(WindowRef owner, const std::string& title) {
+  return GestBrowseFolder::ChooseFolder(AsWindow(owner), title);
 }

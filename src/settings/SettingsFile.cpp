@@ -1,0 +1,142 @@
+#include "settings/SettingsFile.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/NumberText.h"
+#include "platform/ProfileStrings.h"
+#include "ui/PathLookup.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+constexpr const char* GameKeys[] = {"GPLEXE", "N4EXE", "N2002EXE", "N2003EXE"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One settings file: its path and the service that reads and writes it.
+class SettingsIni {
+ public:
+  SettingsIni(ProfileStrings& profile, std::string file) : profile_(profile), file_(std::move(file)) {}
+  std::string Text(const char* section, const char* key, const std::string& defaultValue) {
+    return profile_.Get(section, key, defaultValue, file_);
+  }
+  std::int32_t Number(const char* section, const char* key, const char* defaultValue) {
+    return LeadingNumber(Text(section, key, defaultValue));
+  }
+  void Write(const char* section, const char* key, const std::string& value) {
+    profile_.Write(section, key, value, file_);
+  }
+  void Write(const char* section, const char* key, std::int32_t value) { Write(section, key, std::to_string(value)); }
+
+ private:
+  ProfileStrings& profile_;
+  std::string file_;
+};
+
+}  // namespace
+
+std::string WithSeparator(const std::string& folder) {
+  return !folder.empty() && folder.back() == '\\' ? folder : folder + "\\";
+}
+
+std::string SettingsFilePath(const std::string& programFolder) { return WithSeparator(programFolder) + "Karvelo.ini"; }
+
+std::int32_t LeadingNumber(std::string_view text) {
+  std::string compact;
+  for (char c : text)
+    if (c != ' ' && c != '\t') compact += c;
+  // The longest beginning in decimal form: sign, digits, fraction, exponent.
+  std::size_t end = 0, i = 0;
+  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < compact.size() && IsDigit(compact[i])) ++i, ++digits;
+  if (i < compact.size() && compact[i] == '.') {
+    ++i;
+    while (i < compact.size() && IsDigit(compact[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  end = i;
+  if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E')) {
+    ++i;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
+    if (i < compact.size() && IsDigit(compact[i])) {
+      while (i < compact.size() && IsDigit(compact[i])) ++i;
+      end = i;
+    }
+  }
+  const double value = std::strtod(compact.substr(0, end).c_str(), nullptr);
+  return std::isfinite(value) ? NumberText::RoundHalfEven(value) : 0;
+}
+
+void LoadSettings(frmMain& form, ProfileStrings& profile) {
+  const std::string folder = WithSeparator(form.ProgramFolder());
+  SettingsIni ini(profile, SettingsFilePath(form.ProgramFolder()));
+
+  form.cmbGame.SetListIndex(ini.Number("GAMES", "GAMES", "-1"));
+  form.cmbGame_LostFocus();
+
+  for (std::size_t i = 0; i < form.GamePaths.size(); ++i) form.GamePaths[i] = ini.Text("PATHS", GameKeys[i], "");
+
+  const int game = form.cmbGame.ListIndex();
+  form.txtPathEXE.SetText(game >= 0 ? form.GamePaths[static_cast<std::size_t>(game)] : "");
+  if (!form.LoadGameResolution()) form.txtPathEXE.SetText("");
+  form.txtPathEXE.Tag = form.txtPathEXE.Text();
+
+  form.dlgMain().FileName = ini.Text("PATHS", "SAVE", folder + "Karvelo.avi");
+
+  form.txtPathDirTemp.SetText(ini.Text("PATHS", "FOLDERFRAMES", folder));
+  if (!FolderLookup(form.Files(), form.txtPathDirTemp.Text())) form.txtPathDirTemp.SetText("");
+  form.txtPathDirTemp.Tag = form.txtPathDirTemp.Text();
+
+  form.chkAspectFix.SetValue(ini.Number("RESOLUTION", "ASPECTFIX", "1"));
+  form.txtLargh.SetText(ini.Text("RESOLUTION", "WIDTH", "640"));
+  form.txtAltezza.SetText(ini.Text("RESOLUTION", "HEIGHT", "480"));
+  form.cmbFramesSec.SetListIndex(ini.Number("RESOLUTION", "REFRESH", "-1"));
+
+  const std::int32_t format = ini.Number("RESOLUTION", "VIDEOFORMAT", "3");
+  const bool usable = format >= 0 && format <= 3 && form.optFormatoVideo[format].Enabled();
+  form.optFormatoVideo[usable ? format : 3].SetValue(true);
+
+  form.chkAvi.SetValue(ini.Number("CAPTURE", "AVI", "0") == 0 ? vbUnchecked : vbChecked);
+  const bool frames = ini.Number("CAPTURE", "FRAMES", "0") != 0;
+  form.chkFrames.SetValue(frames ? vbChecked : vbUnchecked);
+  for (Control* c : std::initializer_list<Control*>{&form.lblPrefisso, &form.txtPrefisso, &form.lblFramesQuality,
+                                                   &form.sldFramesQuality})
+    c->SetEnabled(frames);
+
+  form.txtPrefisso.SetText(form.txtPrefisso.Enabled() ? ini.Text("CAPTURE", "FRAMEPREFIX", DefaultFramePrefix) : "");
+  if (form.sldFramesQuality.Enabled())
+    form.sldFramesQuality.SetValue(ini.Number("CAPTURE", "FRAMEQUALITY", "70"));
+  else
+    form.sldFramesQuality.SetValue(5);
+  form.sldFramesQuality_Change();
+
+  form.txtDelay1.SetText(ini.Text("DELAYS", "1", "80"));
+  form.txtDelay2.SetText(ini.Text("DELAYS", "2", "0"));
+  form.txtDelay3.SetText(ini.Text("DELAYS", "3", "0"));
+}
+
+void SaveSettings(frmMain& form, ProfileStrings& profile) {
+  SettingsIni ini(profile, SettingsFilePath(form.ProgramFolder()));
+  ini.Write("GAMES", "GAMES", form.cmbGame.ListIndex());
+  for (std::size_t i = 0; i < form.GamePaths.size(); ++i) ini.Write("PATHS", GameKeys[i], form.GamePaths[i]);
+  ini.Write("PATHS", "SAVE", form.dlgMain().FileName);
+  ini.Write("PATHS", "FOLDERFRAMES", form.txtPathDirTemp.Text());
+  ini.Write("RESOLUTION", "WIDTH", form.txtLargh.Text());
+  ini.Write("RESOLUTION", "HEIGHT", form.txtAltezza.Text());
+  ini.Write("RESOLUTION", "ASPECTFIX", form.chkAspectFix.Value());
+  ini.Write("RESOLUTION", "REFRESH", form.cmbFramesSec.ListIndex());
+  int format = 4;
+  for (int i = 3; i >= 0; --i)
+    if (form.optFormatoVideo[i].Value()) format = i;
+  ini.Write("RESOLUTION", "VIDEOFORMAT", format);
+  ini.Write("CAPTURE", "AVI", form.chkAvi.Value());
+  ini.Write("CAPTURE", "FRAMES", form.chkFrames.Value());
+  ini.Write("CAPTURE", "FRAMEPREFIX", form.txtPrefisso.Text());
+  ini.Write("CAPTURE", "FRAMEQUALITY", form.sldFramesQuality.Value());
+  ini.Write("DELAYS", "1", form.txtDelay1.Text());
+  ini.Write("DELAYS", "2", form.txtDelay2.Text());
+  ini.Write("DELAYS", "3", form.txtDelay3.Text());
+}
