@@ -53,6 +53,15 @@ def wait_for_window(title: str, timeout: float = 15) -> str:
     raise AssertionError(f"no window named {title!r} appeared")
 
 
+def window_geometry(window: str) -> tuple[int, int, int, int]:
+    """Left, top, width and height of an X window's client area on the screen
+    (xwininfo's absolute position; xdotool's adds the frame twice)."""
+    out = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    fields = {k.strip(): v.strip() for k, _, v in (line.partition(":") for line in out.splitlines())}
+    return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+            int(fields["Width"]), int(fields["Height"]))
+
+
 def screenshot(name: str) -> Path:
     """Saves the whole virtual display as an artifact and returns its path."""
     ARTIFACTS.mkdir(parents=True, exist_ok=True)
