@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ googletest libgtest-dev libbenchmark-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64
           xvfb openbox
-          xdotool imagemagick x11-apps x11-utils ffmpeg fonts-wine libstb-dev python3)
+          xdotool imagemagick x11-apps x11-utils ffmpeg fonts-wine libstb-dev python3 clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
