@@ -10,8 +10,16 @@ target_include_directories(karvelo_win32 PUBLIC src ${STB_INCLUDE_DIR})
 target_link_libraries(karvelo_win32 PUBLIC ${win_libs})
 
 file(GLOB rc_sources CONFIGURE_DEPENDS src/ui/win32/*.rc)
-add_executable(karvelo WIN32 src/ui/win32/Main.cpp ${rc_sources})
+# The credits pictures, drawn at build time and linked in as bitmap resources.
+set(credits_art_rc "${CMAKE_BINARY_DIR}/credits-art/CreditsArt.rc")
+add_custom_command(OUTPUT "${credits_art_rc}"
+  COMMAND python3 "${CMAKE_SOURCE_DIR}/tools/credits-art/draw_credits_art.py" "${CMAKE_BINARY_DIR}/credits-art"
+  DEPENDS tools/credits-art/draw_credits_art.py
+  COMMENT "Drawing the credits pictures")
+add_custom_target(credits_art DEPENDS "${credits_art_rc}")
+add_executable(karvelo WIN32 src/ui/win32/Main.cpp ${rc_sources} "${credits_art_rc}")
 target_link_libraries(karvelo PRIVATE karvelo_win32)
+add_dependencies(karvelo credits_art)
 
 add_library(KeyPush SHARED src/keypush/KeyPush.cpp)
 set_target_properties(KeyPush PROPERTIES PREFIX "" OUTPUT_NAME KeyPush)
@@ -22,6 +30,12 @@ target_link_libraries(KeyPush PRIVATE user32)
 file(GLOB sim_sources CONFIGURE_DEPENDS tools/replay-sim/*.cpp)
 add_executable(replay-sim WIN32 ${sim_sources})
 target_link_libraries(replay-sim PRIVATE karvelo_win32)
+
+# The capture host runs one capture run from its command line, and the
+# dialog driver answers dialogs from outside: the end-to-end tests' tools.
+add_executable(capture-host WIN32 tools/capture-host/CaptureHost.cpp tools/capture-host/TestCompressor.cpp)
+target_link_libraries(capture-host PRIVATE karvelo_win32)
+add_executable(dialog-driver tools/capture-host/DialogDriver.cpp)
 set(demo_games
   "GPL|gpl.exe" "NR4|Nascar Racing 4.exe" "NR2002|NR2002.exe" "NR2003|NR2003.exe")
 set(demo_stamps)
@@ -46,6 +60,7 @@ set(gtest_root /usr/src/googletest/googletest)
 add_library(gtest_win STATIC ${gtest_root}/src/gtest-all.cc)
 target_include_directories(gtest_win PUBLIC ${gtest_root}/include PRIVATE ${gtest_root})
 file(GLOB_RECURSE wine_test_sources CONFIGURE_DEPENDS tests/wine/*.cpp)
-add_executable(karvelo_wine_tests ${wine_test_sources})
+add_executable(karvelo_wine_tests ${wine_test_sources} "${credits_art_rc}")
 target_include_directories(karvelo_wine_tests PRIVATE tests tools)
 target_link_libraries(karvelo_wine_tests PRIVATE karvelo_win32 gtest_win)
+add_dependencies(karvelo_wine_tests credits_art)

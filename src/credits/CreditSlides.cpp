@@ -110,8 +110,11 @@ void BuildCreditSlides(SlideCanvas& picCredits) {
   for (std::size_t i = 0; i < Slides.size(); ++i) {
     const Line& line = Slides[i];
     if (line.background != 0) picCredits.SetBackground(line.background);
-    picCredits.SetFont({std::string(line.font), (line.style & B) != 0, (line.style & I) != 0,
-                        (line.style & U) != 0, line.size});
+    picCredits.SetFont({.Name = std::string(line.font),
+                        .Points = line.size,
+                        .Bold = (line.style & B) != 0,
+                        .Italic = (line.style & I) != 0,
+                        .Underline = (line.style & U) != 0});
     PrintImagesText(picCredits, line.text, line.posX, line.posY, line.width, line.in, line.out,
                     line.left, line.top, line.right, line.bottom, line.specular);
     const bool lastOfSlide = i + 1 == Slides.size() || Slides[i + 1].slide != line.slide;

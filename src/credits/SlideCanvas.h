@@ -3,8 +3,9 @@
 // needs; SlideCanvas adds what building the slides needs: a background, a
 // font and the slide list that collects the finished pictures.
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "platform/Surfaces.h"
 
 // A colour as the platform stores it: red in the low byte, then green, blue.
 using Colour = std::uint32_t;
@@ -12,16 +13,6 @@ using Colour = std::uint32_t;
 constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return Colour{red} | Colour{green} << 8 | Colour{blue} << 16;
 }
-
-struct CreditsFont {
-  std::string Name;
-  bool Bold = false;
-  bool Italic = false;
-  bool Underline = false;
-  int Size = 0;  // points
-
-  bool operator==(const CreditsFont&) const = default;
-};
 
 class TextSurface {
  public:
@@ -40,7 +31,7 @@ class SlideCanvas : public TextSurface {
  public:
   // Replaces the whole image with background picture `number` (1-based).
   virtual void SetBackground(int number) = 0;
-  virtual void SetFont(const CreditsFont& font) = 0;
+  virtual void SetFont(const FontSpec& font) = 0;
   // Appends the persistent image, as it is now, to the slide list.
   virtual void AppendSlide() = 0;
 };

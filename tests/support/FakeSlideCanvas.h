@@ -40,8 +40,8 @@ class FakeSlideCanvas : public SlideCanvas {
     calls.push_back("SetBackground " + std::to_string(number));
     pixels.assign(pixels.size(), Untouched);
   }
-  void SetFont(const CreditsFont& font) override {
-    calls.push_back("SetFont " + font.Name + " " + std::to_string(font.Size) +
+  void SetFont(const FontSpec& font) override {
+    calls.push_back("SetFont " + font.Name + " " + std::to_string(font.Points) +
                     (font.Bold ? " B" : "") + (font.Italic ? " I" : "") +
                     (font.Underline ? " U" : ""));
   }

@@ -1,0 +1,5 @@
+#include "credits/Credits.h"
+
+#include "credits/CreditSlides.h"
+
+void Credits::BuildCreditSlides() { ::BuildCreditSlides(screen_); }
