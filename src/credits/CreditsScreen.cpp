@@ -15,7 +15,6 @@ CreditsScreen::CreditsScreen(PictureBox& picCredits, Timer& tmrMain, const Form&
       imlImages_(std::move(imlImages)),
       fontInstalled_(std::move(fontInstalled)),
       image_(surfaces) {
-  image_.Create(SurfaceWidth, SurfaceHeight);
   picCredits_.Paint = [this](std::uintptr_t dc) {
     image_.PaintPicture(dc, 0, 0, -1, -1, 0, 0, RopSrcCopy);
   };
@@ -41,7 +40,13 @@ void CreditsScreen::DrawText(std::string_view text, int x, int y) {
 }
 
 void CreditsScreen::SetBackground(int number) {
-  image_.CreateFromPicture(imlImages_.Picture(number));
+  image_.Create(OuterWidth(), OuterHeight());
+  const BitmapRef background = imlImages_.Picture(number);
+  const std::optional<SurfaceSize> size = surfaces_.GetBitmapSize(background);
+  const Held dc = surfaces_.CreateMemoryDC();
+  if (!size || !dc) return;
+  const Held selection = surfaces_.SelectObject(dc->Get(), background);
+  surfaces_.BitBlt(image_.hdc(), 0, 0, size->Width, size->Height, dc->Get(), 0, 0, RopSrcCopy);
 }
 
 void CreditsScreen::SetFont(const FontSpec& font) {

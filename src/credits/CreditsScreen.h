@@ -3,8 +3,9 @@
 // its persistent image, the background and slide lists, the three bitmaps of
 // the cross-fade and tmrMain.
 //
-// The view is 302 x 180 pixels outside; inside its one-pixel border the
-// drawing surface, and so every slide, is 300 x 178, the backgrounds' size.
+// The view has no border: its drawing surface, and so every slide, has the
+// view's outer size of 302 x 180. A 300 x 178 background leaves a black
+// strip of two pixels at the right and at the bottom.
 #include <memory>
 
 #include "credits/FontFallback.h"
@@ -19,9 +20,6 @@ class Form;
 
 class CreditsScreen final : public SlideCanvas, public SlideProjector {
  public:
-  static constexpr int SurfaceWidth = 300;
-  static constexpr int SurfaceHeight = 178;
-
   // `imlImages` holds the nine backgrounds; `form` gives the screen's
   // twips per pixel. The screen paints its persistent image whenever
   // picCredits asks for it.

@@ -1,8 +1,6 @@
-// One step of the credits animation (cross-fade of two 300 x 178 slides and
-// the paint onto the view) on memory surfaces. Memory surfaces do not
-// stretch, so the paint at the view's outer size costs nothing here: the
-// figure is the cross-fade's. The GDI figure comes from the Wine test
-// GdiCredits.StepTime.
+// One step of the credits animation (cross-fade of two 302 x 180 slides and
+// the 1:1 paint onto the view's persistent image) on memory surfaces. The
+// figure on GDI comes from the Wine test GdiCredits.StepTime.
 #include <benchmark/benchmark.h>
 
 #include "credits/CreditSlides.h"
@@ -24,7 +22,7 @@ PictureList NoiseBackgrounds(MemorySurfaces& surfaces) {
   PictureList list;
   for (int k = 0; k < 9; ++k) {
     cDIBSection picture(surfaces);
-    picture.Create(CreditsScreen::SurfaceWidth, CreditsScreen::SurfaceHeight);
+    picture.Create(300, 178);
     picture.RandomiseBits(0);
     list.AddCopy(surfaces, picture);
   }

@@ -25,7 +25,7 @@ PictureList FlatBackgrounds(MemorySurfaces& surfaces) {
   PictureList list;
   for (int k = 1; k <= 9; ++k) {
     cDIBSection picture(surfaces);
-    picture.Create(CreditsScreen::SurfaceWidth, CreditsScreen::SurfaceHeight);
+    picture.Create(300, 178);
     FillPixels(picture, [k](int, int) { return BackgroundColour(k); });
     list.AddCopy(surfaces, picture);
   }
@@ -57,9 +57,12 @@ TEST_F(MemoryCreditsScreen, EachSlideIsDrawnOnItsBackground) {
   for (int n = 1; n <= 15; ++n) {
     cDIBSection slide(surfaces);
     slide.CreateFromPicture(screen.imlCredits().Picture(n));
-    ASSERT_EQ(slide.width(), 300);
-    ASSERT_EQ(slide.Height(), 178);
-    EXPECT_EQ(GetPixel(slide, 150, 90), BackgroundColour(expected[n - 1])) << "slide " << n;
+    ASSERT_EQ(slide.width(), 302);  // the view's size
+    ASSERT_EQ(slide.Height(), 180);
+    EXPECT_EQ(GetPixel(slide, 0, 0), BackgroundColour(expected[n - 1])) << "slide " << n;
+    EXPECT_EQ(GetPixel(slide, 299, 177), BackgroundColour(expected[n - 1])) << "slide " << n;
+    EXPECT_EQ(GetPixel(slide, 300, 10), Pixel{}) << "slide " << n;
+    EXPECT_EQ(GetPixel(slide, 10, 178), Pixel{}) << "slide " << n;
   }
 }
 

@@ -72,16 +72,6 @@ class GdiCredits : public testing::Test {
     return slide;
   }
 
-  // What the view shows when `frame` is painted onto it at the view's outer
-  // size of 302 x 180.
-  std::unique_ptr<cDIBSection> OnView(const cDIBSection& frame) {
-    auto view = std::make_unique<cDIBSection>(surfaces);
-    view->Create(CreditsScreen::SurfaceWidth, CreditsScreen::SurfaceHeight);
-    surfaces.StretchBlt(view->hdc(), 0, 0, 302, 180, frame.hdc(), 0, 0, frame.width(),
-                        frame.Height(), RopSrcCopy);
-    return view;
-  }
-
   Win32Surfaces surfaces;
   Win32Clock clock;
   Form me{nullptr, "Credits test"};
@@ -97,12 +87,17 @@ TEST_F(GdiCredits, SlidesCarryTheirTextOnTheirBackgrounds) {
   ASSERT_EQ(screen.imlCredits().Count(), CreditSlideCount);
   const auto slide1 = Slide(1);
   const cDIBSection& first = *slide1;
-  ASSERT_EQ(first.width(), 300);
-  ASSERT_EQ(first.Height(), 178);
+  ASSERT_EQ(first.width(), 302);  // the view's size
+  ASSERT_EQ(first.Height(), 180);
 
   cDIBSection background(surfaces);
   background.CreateFromPicture(LoadCreditsBackgrounds().Picture(1));
-  EXPECT_FALSE(SamePixels(first, background));
+  // The background's 300 x 178 at the top left, a black strip beside and below.
+  for (int y = 0; y < 180; ++y) ASSERT_EQ(GetPixel(first, 300, y), Pixel{}) << y;
+  for (int x = 0; x < 302; ++x) ASSERT_EQ(GetPixel(first, x, 179), Pixel{}) << x;
+  for (int x = 0; x < 300; x += 7) {
+    EXPECT_EQ(GetPixel(first, x, 120), GetPixel(background, x, 120)) << "below the text, at " << x;
+  }
   // "KARVELO" in red at the top, with its pale highlight and dark outline.
   EXPECT_GT(CountColour(first, {0, 0, 255}, 45), 200);
   EXPECT_GT(CountColour(first, {221, 221, 255}, 45), 10);
@@ -120,7 +115,7 @@ TEST_F(GdiCredits, SlidesCarryTheirTextOnTheirBackgrounds) {
 TEST_F(GdiCredits, ChoosingTheTabShowsSlideOneAtOnce) {
   roll.StartCredits();
 
-  EXPECT_TRUE(SamePixels(screen.Image(), *OnView(*Slide(1))));
+  EXPECT_TRUE(SamePixels(screen.Image(), *Slide(1)));
   EXPECT_TRUE(tmrMain.Enabled());
   EXPECT_EQ(tmrMain.Interval(), 60);
   SaveArtifact(screen.Image(), "credits-view-start");
@@ -145,7 +140,7 @@ TEST_F(GdiCredits, MidDissolveFrameIsTheCrossFadeOfTheTwoSlides) {
     }
   }
   EXPECT_GT(differing, 1000);  // the two slides really differ
-  EXPECT_TRUE(SamePixels(screen.Image(), *OnView(output)));
+  EXPECT_TRUE(SamePixels(screen.Image(), output));
   SaveArtifact(screen.Image(), "credits-view-mid-dissolve");
 }
 
