@@ -64,3 +64,7 @@ add_executable(karvelo_wine_tests ${wine_test_sources} "${credits_art_rc}")
 target_include_directories(karvelo_wine_tests PRIVATE tests tools)
 target_link_libraries(karvelo_wine_tests PRIVATE karvelo_win32 gtest_win)
 add_dependencies(karvelo_wine_tests credits_art)
+
+# A timing program for the scaled window copy, run by hand under Wine.
+add_executable(ImagingWineBench tests/bench/win32/ImagingWineBench.cpp)
+target_link_libraries(ImagingWineBench PRIVATE karvelo_win32)

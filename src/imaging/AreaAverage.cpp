@@ -40,34 +40,51 @@ struct Taps {
   std::uint64_t Total() const { return std::accumulate(weight.begin(), weight.begin() + first[1], std::uint64_t{0}); }
 };
 
+// Sums one source row across: each destination pixel's weighted bytes.
+template <typename Sum>
+void SumAcross(const std::uint8_t* row, const Taps& across, std::vector<Sum>& line) {
+  const std::size_t destWidth = across.first.size() - 1;
+  for (std::size_t x = 0; x < destWidth; ++x) {
+    Sum b = 0, g = 0, r = 0;
+    for (std::int32_t k = across.first[x]; k < across.first[x + 1]; ++k) {
+      const std::uint8_t* p = row + across.index[k] * 3;
+      const Sum w = across.weight[k];
+      b += w * p[0];
+      g += w * p[1];
+      r += w * p[2];
+    }
+    line[x * 3] = b;
+    line[x * 3 + 1] = g;
+    line[x * 3 + 2] = r;
+  }
+}
+
 template <typename Sum>
 void Average(const ByteGrid& source, const ByteGrid& dest, std::int32_t sourceWidth,
              std::int32_t destWidth, std::int32_t destHeight, const Taps& across, const Taps& up) {
-  const Sum total = static_cast<Sum>(across.Total() * up.Total());
-  std::vector<Sum> sums(static_cast<std::size_t>(destWidth) * 3);
+  // Dividing by the total weight through its reciprocal. A quotient that is
+  // not an exact half lies at least 1 / (2 * total) from one, more than the
+  // product's error plus kHalfUp's nudge for any total below 4e11; exact
+  // halves go up.
+  const double scale = 1.0 / static_cast<double>(across.Total() * up.Total());
+  constexpr double kHalfUp = 0.5 + 1e-12;
+  std::vector<Sum> sums(static_cast<std::size_t>(destWidth) * 3), line(sums.size());
+  // Neighbouring destination rows share their boundary source row: it is
+  // summed across once.
+  std::int32_t lineRow = -1;
   for (std::int32_t y = 0; y < destHeight; ++y) {
     std::fill(sums.begin(), sums.end(), Sum{0});
     for (std::int32_t t = up.first[y]; t < up.first[y + 1]; ++t) {
-      const std::uint8_t* row = source.Span(up.index[t], 0, sourceWidth * 3);
-      const Sum wy = up.weight[t];
-      for (std::int32_t x = 0; x < destWidth; ++x) {
-        Sum b = 0, g = 0, r = 0;
-        for (std::int32_t k = across.first[x]; k < across.first[x + 1]; ++k) {
-          const std::uint8_t* p = row + across.index[k] * 3;
-          const Sum wx = across.weight[k];
-          b += wx * p[0];
-          g += wx * p[1];
-          r += wx * p[2];
-        }
-        Sum* s = &sums[x * 3];
-        s[0] += wy * b;
-        s[1] += wy * g;
-        s[2] += wy * r;
+      if (up.index[t] != lineRow) {
+        lineRow = up.index[t];
+        SumAcross(source.Span(lineRow, 0, sourceWidth * 3), across, line);
       }
+      const Sum w = up.weight[t];
+      for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += w * line[i];
     }
     std::uint8_t* out = dest.Span(y, 0, destWidth * 3);
     for (std::size_t i = 0; i < sums.size(); ++i) {
-      out[i] = static_cast<std::uint8_t>((sums[i] + total / 2) / total);
+      out[i] = static_cast<std::uint8_t>(static_cast<double>(sums[i]) * scale + kHalfUp);
     }
   }
 }
