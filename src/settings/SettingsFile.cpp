@@ -91,13 +91,17 @@ void LoadSettings(frmMain& form, ProfileStrings& profile) {
   form.txtPathDirTemp.Tag = form.txtPathDirTemp.Text();
 
   form.chkAspectFix.SetValue(ini.Number("RESOLUTION", "ASPECTFIX", "1"));
-  form.txtLargh.SetText(ini.Text("RESOLUTION", "WIDTH", "640"));
-  form.txtAltezza.SetText(ini.Text("RESOLUTION", "HEIGHT", "480"));
+  // The keys are read in their order, but the stored sizes are put in after
+  // the video format: choosing the format recomputes the heights, which
+  // would otherwise drift from what was saved at every start.
+  const std::string width = ini.Text("RESOLUTION", "WIDTH", "640");
+  const std::string height = ini.Text("RESOLUTION", "HEIGHT", "480");
   form.cmbFramesSec.SetListIndex(ini.Number("RESOLUTION", "REFRESH", "-1"));
 
   const std::int32_t format = ini.Number("RESOLUTION", "VIDEOFORMAT", "3");
   const bool usable = format >= 0 && format <= 3 && form.optFormatoVideo[format].Enabled();
   form.optFormatoVideo[usable ? format : 3].SetValue(true);
+  form.LoadDestinationSize(width, height);
 
   form.chkAvi.SetValue(ini.Number("CAPTURE", "AVI", "0") == 0 ? vbUnchecked : vbChecked);
   const bool frames = ini.Number("CAPTURE", "FRAMES", "0") != 0;

@@ -438,6 +438,19 @@ void frmMain::SyncSizeFields(std::int16_t kind, std::optional<std::int16_t> v) {
   SyncBusy = false;
 }
 
+void frmMain::LoadDestinationSize(const std::string& width, const std::string& height) {
+  SyncBusy = true;
+  txtLargh.SetText(width);
+  txtAltezza.SetText(height);
+  const auto percent = [](const TextBox& size, const TextBox& source) {
+    const bool known = NumberText::IsNumeric(size.Text()) && NumberText::IsNumeric(source.Text()) && ValueOf(source) != 0;
+    return known ? IntText(ValueOf(size) / ValueOf(source) * 100) : std::string();
+  };
+  txtPercLargh.SetText(percent(txtLargh, txtLarghezzaGPL));
+  txtPercAltezz.SetText(percent(txtAltezza, txtAltezzaGPL));
+  SyncBusy = false;
+}
+
 void frmMain::SizeField_Change(std::int16_t kind, const TextBox& field) { SyncSizeFields(kind, ChangeValue(field)); }
 
 void frmMain::ApplyVideoFormat() {

@@ -96,6 +96,9 @@ class frmMain final : public CaptureWindow {
   std::int16_t LoadGameResolution();
   void SyncSizeFields(std::int16_t kind, std::optional<std::int16_t> v);
   void ApplyVideoFormat();
+  // Puts stored sizes into the destination fields as they are; only the
+  // percentages follow them (emptied while the source is unknown).
+  void LoadDestinationSize(const std::string& width, const std::string& height);
   void FillFrameRates();
   std::int16_t CanStart() const;
   // Builds the record the Start command hands to the capture run.

@@ -88,7 +88,7 @@ void PosixProfileStrings::Write(const std::string& section, const std::string& k
   const Place place = Find(lines, section, key);
   const std::string entry = std::string(Trim(key)) + "=" + std::string(Trim(value));
   if (place.key) {
-    lines[*place.key] = entry;
+    lines[*place.key] = std::string(KeyOf(lines[*place.key])->key) + "=" + std::string(Trim(value));
   } else if (place.section) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*place.lastInSection + 1), entry);
   } else {
