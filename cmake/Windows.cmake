@@ -68,3 +68,12 @@ add_dependencies(karvelo_wine_tests credits_art)
 # A timing program for the scaled window copy, run by hand under Wine.
 add_executable(ImagingWineBench tests/bench/win32/ImagingWineBench.cpp)
 target_link_libraries(ImagingWineBench PRIVATE karvelo_win32)
+
+# Resource counts of a running process, read from the inside by a probe
+# library it loads there: the soak's sampler.
+add_library(ResourceProbe SHARED tools/proc-stats/ResourceProbe.cpp)
+set_target_properties(ResourceProbe PROPERTIES PREFIX "")
+target_link_libraries(ResourceProbe PRIVATE gdi32 user32)
+add_executable(proc-stats tools/proc-stats/ProcStats.cpp)
+target_include_directories(proc-stats PRIVATE src)
+add_dependencies(proc-stats ResourceProbe)
