@@ -85,9 +85,9 @@ void modMain::RunCapture(const CaptureSettings& settings) {
   if (settings.FullScreen) {
     State.CaptionHeight = State.BorderHeight = State.BorderWidth = 0;
   } else {
-    State.CaptionHeight = static_cast<std::int16_t>(p_.system.GetSystemMetrics(System::SM_CYSIZE));
-    State.BorderHeight = static_cast<std::int16_t>(p_.system.GetSystemMetrics(System::SM_CYFRAME));
-    State.BorderWidth = static_cast<std::int16_t>(p_.system.GetSystemMetrics(System::SM_CXFRAME));
+    State.CaptionHeight = static_cast<std::int16_t>(p_.system.GetSystemMetrics(System::CySize));
+    State.BorderHeight = static_cast<std::int16_t>(p_.system.GetSystemMetrics(System::CyFrame));
+    State.BorderWidth = static_cast<std::int16_t>(p_.system.GetSystemMetrics(System::CxFrame));
   }
 
   State.Width = settings.Width;

@@ -4,9 +4,9 @@
 
 class System {
  public:
-  static constexpr int SM_CXFRAME = 32;
-  static constexpr int SM_CYFRAME = 33;
-  static constexpr int SM_CYSIZE = 31;
+  static constexpr int CxFrame = 32;
+  static constexpr int CyFrame = 33;
+  static constexpr int CySize = 31;
   static constexpr std::uint32_t PlatformWin32Nt = 2;  // VER_PLATFORM_WIN32_NT
 
   virtual ~System() = default;

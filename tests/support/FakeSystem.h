@@ -9,7 +9,7 @@ class FakeSystem final : public System {
   explicit FakeSystem(CallLog* log = nullptr) : log_(log) {}
 
   std::uint32_t platformId = PlatformWin32Nt;
-  std::map<int, std::int32_t> metrics{{SM_CYSIZE, 18}, {SM_CYFRAME, 4}, {SM_CXFRAME, 4}};
+  std::map<int, std::int32_t> metrics{{CySize, 18}, {CyFrame, 4}, {CxFrame, 4}};
 
   std::uint32_t PlatformId() override { return platformId; }
   std::int32_t GetSystemMetrics(int index) override { return metrics[index]; }
