@@ -247,7 +247,8 @@ void MainWindowView::MakeControls() {
       SendMessageA(tab.window, TCM_SETCURSEL, static_cast<WPARAM>(selected), 0);
   };
 
-  for (auto& page : f.frmTab) Add(page, PageClass, WS_CLIPCHILDREN | WS_CLIPSIBLINGS, "", WS_EX_CONTROLPARENT);
+  // No clipping of children: the lines of the "Refresh" frame are drawn on the page, under its frame.
+  for (auto& page : f.frmTab) Add(page, PageClass, WS_CLIPSIBLINGS, "", WS_EX_CONTROLPARENT);
 
   // Kinds of control.
   auto label = [this](Label& l, DWORD align = SS_LEFT) {
