@@ -34,7 +34,8 @@ class Recording:
 
     def __init__(self, game: str = "NR2003", fps: int = 18, keys: tuple = ("F4",), seconds: float = 3.0,
                  size: str = "640x480", video_format: int = 0, grab: int = 60, avi: bool = True,
-                 frames: bool = False, compressor: str = "", win98: bool = False, demo_setup=None):
+                 frames: bool = False, compressor: str = "", win98: bool = False, demo_setup=None,
+                 extra: tuple = ()):
         self.folder = Path(tempfile.mkdtemp(prefix="karvelo-rec-"))
         self.game_dir = bench.demo_copy(game)
         if demo_setup:
@@ -42,6 +43,7 @@ class Recording:
         self.movie = self.folder / "movie.avi"
         args = [f"/exe:{bench.windows_path(self.game_dir / GAMES[game])}", f"/fps:{fps}", f"/grab:{grab}",
                 f"/size:{size}", f"/format:{video_format}", f"/log:{bench.windows_path(self.folder / 'trace.txt')}"]
+        args += list(extra)
         steps = []
         if avi:
             args.append(f"/avi:{bench.windows_path(self.movie)}")
@@ -64,6 +66,9 @@ class Recording:
                 bench.xdotool("windowactivate", "--sync", sim)
                 bench.xdotool("key", key)
                 time.sleep(seconds)
+            # Pause before quitting, so no grab meets a closing window.
+            bench.xdotool("key", "F8")
+            time.sleep(0.5)
             bench.xdotool("windowactivate", "--sync", sim)
             bench.xdotool("key", "Escape")
             self.dialogs += finish(driver("KARVELO|ok"))

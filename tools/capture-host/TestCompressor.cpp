@@ -55,7 +55,9 @@ LRESULT CALLBACK DriverProc(DWORD_PTR, HDRVR, UINT message, LPARAM lParam1, LPAR
     case ICM_COMPRESS: {
       auto* c = reinterpret_cast<ICCOMPRESS*>(lParam1);
       const DWORD size = ImageSize(c->lpbiInput);
-      std::memcpy(c->lpOutput, c->lpInput, size);
+      const auto* in = static_cast<const BYTE*>(c->lpInput);
+      auto* out = static_cast<BYTE*>(c->lpOutput);
+      for (DWORD i = 0; i < size; ++i) out[i] = static_cast<BYTE>(~in[i]);
       c->lpbiOutput->biSizeImage = size;
       if (c->lpdwFlags) *c->lpdwFlags = AVIIF_KEYFRAME;
       return ICERR_OK;
