@@ -70,7 +70,9 @@ TEST_F(GdiDIBSection, ThousandsOfCreationsGiveEveryObjectBack) {
   // creation, would make a later call here fail.
   for (int i = 0; i < 25000; ++i) {
     cDIBSection dib(surfaces);
-    if (i % 2 == 0) ASSERT_EQ(dib.Create(16 + i % 7, 9), -1) << "cycle " << i;
+    if (i % 2 == 0) {
+      ASSERT_EQ(dib.Create(16 + i % 7, 9), -1) << "cycle " << i;
+    }
     dib.CreateFromWindow(0, 0, 0, 4, 4, -1, 4, log);  // a failed Create: the window DC's own path
   }
   cDIBSection last(surfaces);
