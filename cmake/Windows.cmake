@@ -36,6 +36,8 @@ target_link_libraries(replay-sim PRIVATE karvelo_win32)
 add_executable(capture-host WIN32 tools/capture-host/CaptureHost.cpp tools/capture-host/TestCompressor.cpp)
 target_link_libraries(capture-host PRIVATE karvelo_win32)
 add_executable(dialog-driver tools/capture-host/DialogDriver.cpp)
+add_executable(capture-bench tools/capture-host/CaptureBench.cpp)
+target_link_libraries(capture-bench PRIVATE karvelo_win32)
 set(demo_games
   "GPL|gpl.exe" "NR4|Nascar Racing 4.exe" "NR2002|NR2002.exe" "NR2003|NR2003.exe")
 set(demo_stamps)
