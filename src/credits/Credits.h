@@ -9,16 +9,14 @@ class Credits final : public CreditsPage {
  public:
   Credits(frmMain& form, CreditsState& state, Surfaces& surfaces, Clock& clock,
           PictureList imlImages, FontInstalled fontInstalled)
-      : screen_(form.picCredits, form.tmrMain, form.Me, surfaces, clock, std::move(imlImages), std::move(fontInstalled)),
+      : screen_(form.picCredits, form.tmrMain, form.Me, surfaces, clock, std::move(imlImages),
+                std::move(fontInstalled)),
         roll_(state, screen_) {}
 
   void BuildCreditSlides() override;
   void StartCredits() override { roll_.StartCredits(); }
   void StopCredits() override { roll_.StopCredits(); }
   void tmrMain_Timer() override { roll_.tmrMain_Timer(); }
-
-  const CreditsScreen& Screen() const { return screen_; }
-  const CreditsRoll& Roll() const { return roll_; }
 
  private:
   CreditsScreen screen_;
