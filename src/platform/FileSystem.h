@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,4 +38,8 @@ class FileSystem {
   // True when at least one file matches a pattern with "*" and "?" in its
   // last component.
   virtual bool AnyMatch(const std::string& pattern) = 0;
+
+  // Bytes still free to the caller on the volume that would hold `path` (a
+  // file that need not exist yet), or nothing when that cannot be told.
+  virtual std::optional<std::uint64_t> FreeBytes(const std::string& /*path*/) { return std::nullopt; }
 };

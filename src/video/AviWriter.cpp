@@ -142,12 +142,17 @@ bool AviWriter::WriteAviFrame(const cDIBSection& dib) {
   if (!state_.AviOpen) return true;
   s_.log.WriteLog("Writeframe");
   const std::int32_t size = dib.SizeImage();
-  // The frame, its index entry and the index's own header must still fit.
-  const bool full = fileBytes_ + ChunkBytes(size) + ChunkHeader + IndexEntry * (chunks_ + 1) > fileLimit_;
-  if (!broken_ && full && chunks_ > 1) broken_ = !StartNextPart();
+  // The frame, its index entry and the index's own header must still fit,
+  // in the file and on the disk: Wine's library reports success when the
+  // disk is full, so a frame the disk cannot hold is lost unwritten.
+  const std::int64_t needed = ChunkBytes(size) + ChunkHeader + IndexEntry * (chunks_ + 1);
+  if (!broken_ && fileBytes_ + needed > fileLimit_ && chunks_ > 1) broken_ = !StartNextPart();
+  const auto free = s_.files.FreeBytes(PartFileName(name_, part_));
+  const bool room = !free || *free >= static_cast<std::uint64_t>(needed);
   std::int32_t written = 0;
-  const bool stored = !broken_ && s_.video.StreamWrite(handles_.compressed, state_.FrameCounter - firstFrame_ + 1, 1,
-                                                       dib.DIBSectionBitsPtr(), size, Video::KeyFrame, &written) == 0;
+  const bool stored = !broken_ && room &&
+                      s_.video.StreamWrite(handles_.compressed, state_.FrameCounter - firstFrame_ + 1, 1,
+                                           dib.DIBSectionBitsPtr(), size, Video::KeyFrame, &written) == 0;
   s_.log.WriteLog("Writeframe executed");
   if (!stored) {
     ++state_.LostFrames;

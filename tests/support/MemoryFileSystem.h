@@ -13,6 +13,8 @@ class MemoryFileSystem final : public FileSystem {
  public:
   void AddFile(const std::string& path, std::string content) { files_[Key(path)] = std::move(content); }
   void AddFolder(const std::string& path) { folders_.insert(Key(path)); }
+  // What FreeBytes answers for every path; nothing: it cannot be told.
+  std::optional<std::uint64_t> freeBytes;
 
   Entry Stat(const std::string& path) override {
     const std::string key = Key(path);
@@ -34,6 +36,7 @@ class MemoryFileSystem final : public FileSystem {
     return true;
   }
   bool Delete(const std::string& path) override { return files_.erase(Key(path)) > 0; }
+  std::optional<std::uint64_t> FreeBytes(const std::string&) override { return freeBytes; }
   bool AnyMatch(const std::string& pattern) override {
     const std::string key = Key(pattern);
     const std::size_t slash = key.rfind('\\');

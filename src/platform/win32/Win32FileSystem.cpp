@@ -54,3 +54,11 @@ bool Win32FileSystem::WriteAll(const std::string& path, std::string_view bytes) 
 }
 
 bool Win32FileSystem::Delete(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
+
+std::optional<std::uint64_t> Win32FileSystem::FreeBytes(const std::string& path) {
+  const std::string folder = path.substr(0, path.find_last_of('\\') + 1);
+  ULARGE_INTEGER available{};
+  if (!GetDiskFreeSpaceExA(folder.empty() ? nullptr : folder.c_str(), &available, nullptr, nullptr))
+    return std::nullopt;
+  return available.QuadPart;
+}

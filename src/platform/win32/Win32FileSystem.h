@@ -9,4 +9,5 @@ class Win32FileSystem final : public FileSystem {
   bool WriteAll(const std::string& path, std::string_view bytes) override;
   bool Delete(const std::string& path) override;
   bool AnyMatch(const std::string& pattern) override;
+  std::optional<std::uint64_t> FreeBytes(const std::string& path) override;
 };
