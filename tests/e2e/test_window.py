@@ -18,13 +18,13 @@ class MainWindow:
     """karvelo.exe copied with KeyPush.dll into a folder of its own, so its
     Karvelo.ini is the test's."""
 
-    def __init__(self, ini: str = ""):
+    def __init__(self, ini: str = "", *args: str):
         self.folder = Path(tempfile.mkdtemp(prefix="karvelo-window-"))
         for name in ("karvelo.exe", "KeyPush.dll"):
             shutil.copy(bench.BUILD / name, self.folder)
         if ini:
             (self.folder / "Karvelo.ini").write_bytes(ini.strip().replace("\n", "\r\n").encode() + b"\r\n")
-        self.process = bench.start(self.folder / "karvelo.exe")
+        self.process = bench.start(self.folder / "karvelo.exe", *args)
         self.window = bench.wait_for_window(CAPTION)
         time.sleep(1.0)
 
