@@ -8,10 +8,14 @@ bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != s
 
 }  // namespace
 
-bool FileLookup(FileSystem& files, const std::string& text) {
-  if (HasWildcard(text)) return files.AnyMatch(text);
+bool IsProgramFile(FileSystem& files, const std::string& text) {
+  if (HasWildcard(text)) return false;
   const FileSystem::Entry entry = files.Stat(text);
   return entry.exists && !entry.folder && !entry.hidden && !entry.system;
+}
+
+bool FileLookup(FileSystem& files, const std::string& text) {
+  return HasWildcard(text) ? files.AnyMatch(text) : IsProgramFile(files, text);
 }
 
 bool FolderLookup(FileSystem& files, const std::string& text) {

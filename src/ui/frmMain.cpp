@@ -289,7 +289,9 @@ double frmMain::GetFormatRatio() const {
 std::int16_t frmMain::LoadGameResolution() {
   GameDisplayInfo info{GameNotInstalled, GameNotInstalled, VbFalse};
   const int game = cmbGame.ListIndex();
-  if (IsGameIndex(game))
+  // The path is the command line the game is started with, so it must name
+  // the one program file itself: no pattern, no folder.
+  if (IsGameIndex(game) && IsProgramFile(services_.files, txtPathEXE.Text()))
     info = GameProfiles()[static_cast<std::size_t>(game)].ReadDisplayInfo(services_.files,
                                                                           GameFolder(txtPathEXE.Text(), game));
   if (info.Height > 0) {

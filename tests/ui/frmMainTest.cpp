@@ -233,6 +233,21 @@ TEST_F(MainWindowTest, TheExecutableNameIsCutByLengthAlone) {
   EXPECT_EQ(f.txtPathEXE.Text(), "");
 }
 
+TEST_F(MainWindowTest, AGamePathMustNameTheProgramFileItself) {
+  frmMain& f = Load();
+  f.cmbGame.SetListIndex(3);
+  InstallNR2003("nr", 640, 480);
+  const std::string folder = temp.Path().string() + "\\nr\\";
+  for (const std::string& text : {folder + "NR200*.exe", folder + "NR200?.exe", folder + "tracks"}) {
+    dialogs.shown.clear();
+    f.txtPathEXE.SetText(text);
+    f.txtPathEXE.RaiseLostFocus();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << text;
+    EXPECT_EQ(dialogs.shown[0].text, "Path Errato!");
+    EXPECT_EQ(f.GamePaths[3], "");
+  }
+}
+
 TEST_F(MainWindowTest, PickingAGameSwapsInItsRememberedPath) {
   frmMain& f = Load();
   f.GamePaths[3] = InstallNR2003("nr", 640, 480);

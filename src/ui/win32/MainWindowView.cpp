@@ -66,15 +66,13 @@ struct MainWindowView::Binding final : ControlBinding {
       if (show) show();
       return;
     }
-    if (placeable) {
-      const RECT wanted = view.PixelRect(control);
-      RECT now;
-      GetWindowRect(window, &now);
-      MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&now), 2);
-      if (!EqualRect(&now, &wanted))
-        SetWindowPos(window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const RECT wanted = view.PixelRect(control);
+    RECT now;
+    GetWindowRect(window, &now);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&now), 2);
+    if (!EqualRect(&now, &wanted))
+      SetWindowPos(window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left, wanted.bottom - wanted.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
     if (!IsWindowEnabled(window) != !control.Enabled()) EnableWindow(window, control.Enabled());
     if (!(GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != !control.Visible())
       ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
@@ -87,7 +85,6 @@ struct MainWindowView::Binding final : ControlBinding {
   MainWindowView& view;
   Control& control;
   HWND window = nullptr;
-  bool placeable = true;
   int heightFactor = 1;  // a drop-down list's window includes its list
   std::function<void()> show;
   std::function<void(WORD code)> command;
