@@ -98,7 +98,7 @@ class RecordingFaults(unittest.TestCase):
     def test_game_killed_mid_recording_leaves_a_complete_movie(self):
         run = HostRun(self.out / "killed.avi")
         try:
-            sim = run.record("F1", 2.0)
+            sim = run.record("F1", 1.5)
             pid = int(bench.xdotool("getwindowpid", sim).strip())
             os.kill(pid, signal.SIGKILL)
             self.assertEqual(run.end(), 0)
@@ -118,9 +118,9 @@ class RecordingFaults(unittest.TestCase):
         drive = TmpfsDrive("K", "8m")
         try:
             movie = drive.mount / "full.avi"
-            run = HostRun(movie, size="320x240")
+            run = HostRun(movie, size="640x480")
             try:
-                sim = run.record("F1", 4.0)  # about 25 MB of frames for an 8 MB disk
+                sim = run.record("F1", 2.0)  # 900 KB a frame, some 20 MB for an 8 MB disk
                 run.quit_game(sim)
                 self.assertEqual(run.end(), 0)
             finally:
