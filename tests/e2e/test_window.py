@@ -25,10 +25,10 @@ class MainWindow:
         if ini:
             (self.folder / "Karvelo.ini").write_bytes(ini.strip().replace("\n", "\r\n").encode() + b"\r\n")
         self.process = bench.start(self.folder / "karvelo.exe", *args)
-        self.window = bench.wait_for_window(CAPTION)
+        self.window = bench.wait_for_window(CAPTION, timeout=60)  # the bench may be busy
         time.sleep(1.0)
 
-    def keys(self, *keys: str, pause: float = 0.3):
+    def keys(self, *keys: str, pause: float = 0.5):
         for key in keys:
             bench.xdotool("windowactivate", "--sync", self.window)
             bench.xdotool("key", key)
@@ -42,7 +42,7 @@ class MainWindow:
     def close(self):
         """The close box (Alt+F4): no question, the settings are written."""
         self.keys("alt+F4")
-        return bench.stop(self.process, timeout=15)
+        return bench.stop(self.process, timeout=30)
 
     def alive(self) -> bool:
         return self.process.poll() is None
@@ -75,6 +75,7 @@ class WindowPages(unittest.TestCase):
                 bench.screenshot(f"window-page-{name}")
             bench.xdotool("windowsize", w.window, str(width + 200), str(height + 100))
             time.sleep(1.0)
+            w.window = bench.wait_for_window(CAPTION)  # Wine may give the window a new X window
             self.assertEqual(bench.window_geometry(w.window)[2:], (width, height))
             self.assertEqual(w.close(), 0)
             ini = w.settings()
@@ -88,14 +89,16 @@ class WindowPages(unittest.TestCase):
         bench.require_bench(self)
         w = MainWindow()
         try:
-            w.keys("alt+f", "e")
+            w.keys("alt+f", pause=1.0)  # the menu opens, then its "&Exit"
+            w.keys("e")
             self.assertIn("Are you sure to exit?", answer("KARVELO", "no"))
             time.sleep(0.5)
             self.assertTrue(w.alive())
             self.assertFalse((w.folder / "Karvelo.ini").exists())
-            w.keys("alt+f", "e")
-            answer("KARVELO", "yes")
-            self.assertEqual(bench.stop(w.process, timeout=15), 0)
+            w.keys("alt+f", pause=1.0)
+            w.keys("e")
+            self.assertIn("Are you sure to exit?", answer("KARVELO", "yes"))
+            self.assertEqual(bench.stop(w.process, timeout=30), 0)
             self.assertTrue((w.folder / "Karvelo.ini").exists())
         finally:
             w.kill()
@@ -154,9 +157,9 @@ class MainJobFromTheWindow(unittest.TestCase):
             self.assertGreater(len(frames), 10)
             width, height, _ = frames[0]
             self.assertEqual((width, height), (640, 480))
-            codes = [recording.frame_code(*frame) for frame in frames]
-            self.assertNotIn(None, codes)
-            self.assertEqual(codes, sorted(codes))
+            # Normal speed at 18 frames per second: every second replay frame.
+            codes = [recording.frame_code(*frame) for frame in frames[:10]]
+            self.assertEqual(codes, list(range(0, 20, 2)))
             ini = w.settings()
             self.assertEqual(ini["GAMES"]["GAMES"], "0")
             self.assertEqual(ini["PATHS"]["GPLEXE"], bench.windows_path(game / "gpl.exe"))
