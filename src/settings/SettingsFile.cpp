@@ -1,6 +1,5 @@
 #include "settings/SettingsFile.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
