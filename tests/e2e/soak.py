@@ -2,7 +2,7 @@
 
     soak.py [FRAMES]          records FRAMES captured frames (10,000 by
                               default) and prints the program's resources
-                              after frame 100 and at the end
+                              after frame 100, halfway and at the end
     soak.py --kill [FRAMES]   ends the program with TerminateProcess after
                               FRAMES frames (300 by default) and prints how
                               many frames ffmpeg still reads from the movie
@@ -11,6 +11,7 @@ Resources are sampled with proc-stats while the recording is paused (F8),
 so no frame is half made: GDI objects, user objects, kernel handles and
 private memory as the program sees them, and the resident anonymous memory
 of its Linux process."""
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -79,12 +80,16 @@ def soak(total: int):
     try:
         run.wait_for(100)
         run.sample("after frame 100")
+        run.wait_for(total // 2)
+        run.sample("halfway")
         run.wait_for(total)
         run.sample("at the end")
         run.finish()
-        print("movie:", " ".join(str(p) for p in sorted(run.folder.glob("movie*.avi"))))
+        parts = sorted(run.folder.glob("movie*.avi"))
+        print("movie files:", ", ".join(f"{p.name} {p.stat().st_size} bytes" for p in parts))
     finally:
         run.window.kill()
+        shutil.rmtree(run.folder)
 
 
 def kill(frames: int):
@@ -103,6 +108,7 @@ def kill(frames: int):
         run.key("Escape")
     finally:
         run.window.kill()
+        shutil.rmtree(run.folder)
 
 
 if __name__ == "__main__":
