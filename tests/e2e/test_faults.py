@@ -66,6 +66,11 @@ class HostRun:
             bench.stop(self.host, timeout=0)
 
 
+def shows_the_game(width: int, height: int, bgr: bytes) -> bool:
+    """The simulator's red band across the top of a picture."""
+    return all(bgr[(2 * width + x) * 3:(2 * width + x) * 3 + 3] == b"\x00\x00\xff" for x in (8, width // 2, width - 8))
+
+
 def codes_of(movie: Path) -> list:
     return [frame_code(*frame) for frame in decode_frames(movie)]
 
@@ -94,6 +99,7 @@ class RecordingFaults(unittest.TestCase):
     def setUp(self):
         bench.require_bench(self)
         self.out = Path(tempfile.mkdtemp(prefix="karvelo-faults-"))
+        self.addCleanup(shutil.rmtree, self.out, True)
 
     def test_game_killed_mid_recording_leaves_a_complete_movie(self):
         run = HostRun(self.out / "killed.avi")
@@ -103,13 +109,19 @@ class RecordingFaults(unittest.TestCase):
             os.kill(pid, signal.SIGKILL)
             self.assertEqual(run.end(), 0)
             self.assertIn("KARVELO: [File(s) saved!]", run.dialogs)
-            codes = codes_of(run.movie)
+            frames = decode_frames(run.movie)
+            self.assertEqual(len(frames), run.trace().count("Writeframe"))
+            # The runner notices the end of the game a pass or two late, and
+            # those grabs find no picture; every frame before them holds its
+            # replay frame, in order.
+            pictures = [shows_the_game(*frame) for frame in frames]
+            captured = pictures.index(False) if False in pictures else len(frames)
+            self.assertNotIn(True, pictures[captured:])
+            self.assertLessEqual(len(frames) - captured, 3)
+            codes = [frame_code(*frame) for frame in frames[:captured]]
             self.assertGreater(len(codes), 10)
-            self.assertEqual(len(codes), run.trace().count("Writeframe"))
-            # The grab racing the kill may catch a dying window; every frame
-            # before it holds its replay frame, in order.
-            self.assertNotIn(None, codes[:-1])
-            self.assertEqual(codes[:-1], sorted(codes[:-1]))
+            self.assertNotIn(None, codes)
+            self.assertEqual(codes, sorted(codes))
         finally:
             run.kill()
 
