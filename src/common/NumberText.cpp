@@ -1,6 +1,5 @@
 #include "common/NumberText.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,9 +10,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Checks the decimal grammar strictly, so that strtod's extras (hex forms,
-// "inf", "nan") never count as numbers.
-bool IsDecimalForm(std::string_view s) {
+// The length of the longest beginning of `s` in decimal form (sign, digits,
+// fraction, exponent), or 0 when it has no digit. Strict, so that strtod's
+// extras (hex forms, "inf", "nan") never count as numbers.
+std::size_t DecimalPrefixLength(std::string_view s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t digits = 0;
@@ -22,15 +22,23 @@ bool IsDecimalForm(std::string_view s) {
     ++i;
     while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return 0;
+  const std::size_t mantissaEnd = i;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t expDigits = 0;
     while (i < s.size() && IsDigit(s[i])) ++i, ++expDigits;
-    if (expDigits == 0) return false;
+    if (expDigits == 0) return mantissaEnd;
   }
-  return i == s.size();
+  return i;
+}
+
+std::optional<double> ToDouble(std::string_view decimal) {
+  const std::string copy(decimal);
+  const double value = std::strtod(copy.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::int32_t Clamp(double v) {
@@ -47,12 +55,8 @@ std::int32_t Clamp(double v) {
 std::optional<double> Parse(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (!IsDecimalForm(text)) return std::nullopt;
-  const std::string copy(text);
-  errno = 0;
-  const double value = std::strtod(copy.c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  if (text.empty() || DecimalPrefixLength(text) != text.size()) return std::nullopt;
+  return ToDouble(text);
 }
 
 bool IsNumeric(std::string_view text) { return Parse(text).has_value(); }
@@ -65,6 +69,15 @@ std::optional<std::int32_t> ToInteger(std::string_view text) {
   const auto value = Parse(text);
   if (!value) return std::nullopt;
   return RoundHalfEven(*value);
+}
+
+std::int32_t LeadingInteger(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (c != ' ' && c != '\t') compact += c;
+  }
+  const auto value = ToDouble(std::string_view(compact).substr(0, DecimalPrefixLength(compact)));
+  return value ? RoundHalfEven(*value) : 0;
 }
 
 }  // namespace NumberText

@@ -24,4 +24,9 @@ std::int32_t IntFloor(double value);
 // Parse followed by RoundHalfEven.
 std::optional<std::int32_t> ToInteger(std::string_view text);
 
+// The value of the longest beginning of a text that reads as a decimal
+// number once blanks and tabs are dropped, rounded halves to even; 0 when
+// no digit begins it ("12abc" gives 12, "abc" gives 0).
+std::int32_t LeadingInteger(std::string_view text);
+
 }  // namespace NumberText

@@ -1,8 +1,5 @@
 #include "settings/SettingsFile.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "common/NumberText.h"
 #include "platform/ProfileStrings.h"
 #include "ui/PathLookup.h"
@@ -12,8 +9,6 @@ namespace {
 
 constexpr const char* GameKeys[] = {"GPLEXE", "N4EXE", "N2002EXE", "N2003EXE"};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // One settings file: its path and the service that reads and writes it.
 class SettingsIni {
  public:
@@ -22,7 +17,7 @@ class SettingsIni {
     return profile_.Get(section, key, defaultValue, file_);
   }
   std::int32_t Number(const char* section, const char* key, const char* defaultValue) {
-    return LeadingNumber(Text(section, key, defaultValue));
+    return NumberText::LeadingInteger(Text(section, key, defaultValue));
   }
   void Write(const char* section, const char* key, const std::string& value) {
     profile_.Write(section, key, value, file_);
@@ -42,32 +37,6 @@ std::string WithSeparator(const std::string& folder) {
 
 std::string SettingsFilePath(const std::string& programFolder) { return WithSeparator(programFolder) + "Karvelo.ini"; }
 
-std::int32_t LeadingNumber(std::string_view text) {
-  std::string compact;
-  for (char c : text)
-    if (c != ' ' && c != '\t') compact += c;
-  // The longest beginning in decimal form: sign, digits, fraction, exponent.
-  std::size_t end = 0, i = 0;
-  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < compact.size() && IsDigit(compact[i])) ++i, ++digits;
-  if (i < compact.size() && compact[i] == '.') {
-    ++i;
-    while (i < compact.size() && IsDigit(compact[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  end = i;
-  if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E')) {
-    ++i;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
-    if (i < compact.size() && IsDigit(compact[i])) {
-      while (i < compact.size() && IsDigit(compact[i])) ++i;
-      end = i;
-    }
-  }
-  const double value = std::strtod(compact.substr(0, end).c_str(), nullptr);
-  return std::isfinite(value) ? NumberText::RoundHalfEven(value) : 0;
-}
 
 void LoadSettings(frmMain& form, ProfileStrings& profile) {
   const std::string folder = WithSeparator(form.ProgramFolder());

@@ -4,7 +4,6 @@
 // unloads.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 class frmMain;
 class ProfileStrings;
@@ -14,10 +13,6 @@ std::string WithSeparator(const std::string& folder);
 
 // The full path of the settings file for the program's folder.
 std::string SettingsFilePath(const std::string& programFolder);
-
-// The number a settings value begins with, blanks ignored, 0 when it begins
-// with none, rounded to the nearest integer with halves to even.
-std::int32_t LeadingNumber(std::string_view text);
 
 // The prefix of single-frame files when the file names none.
 inline constexpr const char* DefaultFramePrefix = "img_";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 TEST(NumberText, WholeTextMustReadAsADecimalNumber) {
   struct Case {
@@ -27,4 +28,12 @@ TEST(NumberText, IntegersRoundHalvesToEvenAndIntFloors) {
   EXPECT_EQ(NumberText::ToInteger("1e20"), 2147483647);
   EXPECT_EQ(NumberText::IntFloor(-0.5), -1);
   EXPECT_EQ(NumberText::IntFloor(2.99), 2);
+}
+
+TEST(NumberText, LeadingIntegerReadsTheNumberATextBeginsWith) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"12", 12},    {" 1 2", 12}, {"-3", -3}, {"2.5", 2},  {"3.5", 4},   {"7abc", 7},
+      {"abc", 0},    {"", 0},      {"-", 0},   {"1e2", 100}, {"4e", 4},   {"99999999999", 2147483647},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(NumberText::LeadingInteger(text), expected) << text;
 }

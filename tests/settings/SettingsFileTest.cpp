@@ -153,14 +153,6 @@ TEST(SettingsFilePath, SitsBesideTheProgramWithOneSeparator) {
   EXPECT_EQ(SettingsFilePath("C:\\Games\\Karvelo"), "C:\\Games\\Karvelo\\Karvelo.ini");
 }
 
-TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
-  const std::pair<const char*, std::int32_t> cases[] = {
-      {"12", 12},    {" 1 2", 12}, {"-3", -3}, {"2.5", 2},  {"3.5", 4},   {"7abc", 7},
-      {"abc", 0},    {"", 0},      {"-", 0},   {"1e2", 100}, {"4e", 4},   {"99999999999", 2147483647},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(LeadingNumber(text), expected) << text;
-}
-
 TEST(PosixProfileStrings, ReplacesInPlaceAndAppendsWhereTheServiceDoes) {
   TempFolder temp;
   const std::string file = temp.Write("a.ini", "; kept\r\n[One]\r\nx = 1\r\n\r\n[Two]\r\ny=2\r\n");

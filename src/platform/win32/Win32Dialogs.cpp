@@ -32,6 +32,24 @@ std::vector<char> FilterText(const std::string& filter) {
   return text;
 }
 
+// Shows the open or save dialog; the chosen name replaces FileName, which
+// stays as it was when the user cancels.
+void ShowFileDialog(WindowRef owner, FileDialog& dialog, BOOL(WINAPI* show)(LPOPENFILENAMEA), DWORD flags) {
+  char name[MAX_PATH] = {};
+  dialog.FileName.copy(name, sizeof name - 1);
+  const std::vector<char> filter = FilterText(dialog.Filter);
+  OPENFILENAMEA ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = AsWindow(owner);
+  ofn.lpstrFilter = filter.data();
+  ofn.lpstrFile = name;
+  ofn.nMaxFile = sizeof name;
+  ofn.lpstrTitle = dialog.DialogTitle.empty() ? nullptr : dialog.DialogTitle.c_str();
+  ofn.lpstrDefExt = dialog.DefaultExt.empty() ? nullptr : dialog.DefaultExt.c_str();
+  ofn.Flags = flags;
+  if (show(&ofn)) dialog.FileName = name;
+}
+
 }  // namespace
 
 Dialogs::Answer Win32Dialogs::ShowMessage(WindowRef owner, const std::string& text, Buttons buttons, Icon icon) {
@@ -49,34 +67,11 @@ Dialogs::Answer Win32Dialogs::ShowMessage(WindowRef owner, const std::string& te
 }
 
 void Win32Dialogs::ShowSave(WindowRef owner, FileDialog& dialog) {
-  char name[MAX_PATH] = {};
-  dialog.FileName.copy(name, sizeof name - 1);
-  const std::vector<char> filter = FilterText(dialog.Filter);
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = AsWindow(owner);
-  ofn.lpstrFilter = filter.data();
-  ofn.lpstrFile = name;
-  ofn.nMaxFile = sizeof name;
-  ofn.lpstrTitle = dialog.DialogTitle.empty() ? nullptr : dialog.DialogTitle.c_str();
-  ofn.lpstrDefExt = dialog.DefaultExt.empty() ? nullptr : dialog.DefaultExt.c_str();
-  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-  if (GetSaveFileNameA(&ofn)) dialog.FileName = name;
+  ShowFileDialog(owner, dialog, GetSaveFileNameA, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR);
 }
 
 void Win32Dialogs::ShowOpen(WindowRef owner, FileDialog& dialog) {
-  char name[MAX_PATH] = {};
-  dialog.FileName.copy(name, sizeof name - 1);
-  const std::vector<char> filter = FilterText(dialog.Filter);
-  OPENFILENAMEA ofn{};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = AsWindow(owner);
-  ofn.lpstrFilter = filter.data();
-  ofn.lpstrFile = name;
-  ofn.nMaxFile = sizeof name;
-  ofn.lpstrTitle = dialog.DialogTitle.empty() ? nullptr : dialog.DialogTitle.c_str();
-  ofn.Flags = OFN_HIDEREADONLY;
-  if (GetOpenFileNameA(&ofn)) dialog.FileName = name;
+  ShowFileDialog(owner, dialog, GetOpenFileNameA, OFN_HIDEREADONLY);
 }
 
 std::string Win32Dialogs::ChooseFolder(WindowRef owner, const std::string& title) {
