@@ -43,7 +43,7 @@ void FrameTick::CaptureFrame() {
   s_.log.WriteLog("Create CDIB");
   cDIBSection dib(s_.surfaces);
   s_.log.WriteLog("CDIB Created");
-  s_.grab.GrabGameWindow(dib);
+  if (!s_.grab.GrabGameWindow(dib)) return;  // the game has ended: nothing to store
 
   s_.log.WriteLog("Delay2");
   Delay(s_.clock, state_.SaveDelay);

@@ -19,7 +19,7 @@ GrabSource GrabRectangle(const WindowRect& window, const CaptureState& state) {
   }
 }
 
-void GameWindowGrab::GrabGameWindow(cDIBSection& dib) {
+bool GameWindowGrab::GrabGameWindow(cDIBSection& dib) {
   log_.WriteLog("SetWindowPos");
   windows_.SetTopmost(state_.GameWindow);
   log_.WriteLog("SetWindowPos Created");
@@ -28,4 +28,7 @@ void GameWindowGrab::GrabGameWindow(cDIBSection& dib) {
   dib.CreateFromWindow(state_.GameWindow, source.left, source.top, source.width, source.height, state_.Width,
                        state_.Height, log_);
   log_.WriteLog("Cdib.CreateFromWindow made");
+  // A game that quit while the tick ran leaves a window that is gone, or
+  // going, and its copy holds no picture of the game.
+  return windows_.IsWindow(state_.GameWindow);
 }

@@ -25,8 +25,9 @@ class GameWindowGrab {
   GameWindowGrab(Windows& windows, GestLog& log, CaptureState& state) : windows_(windows), log_(log), state_(state) {}
 
   // Keeps the game window topmost and fills `dib` with its picture,
-  // Width x Height pixels.
-  void GrabGameWindow(cDIBSection& dib);
+  // Width x Height pixels. False when the window is gone by the end of the
+  // copy: the picture is then not the game's.
+  bool GrabGameWindow(cDIBSection& dib);
 
  private:
   Windows& windows_;

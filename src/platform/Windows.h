@@ -29,4 +29,6 @@ class Windows {
   virtual void SetTopmost(WindowRef window) = 0;
   // The outer rectangle, caption and frame included; empty when it is not a window.
   virtual WindowRect GetWindowRect(WindowRef window) = 0;
+  // The window still exists.
+  virtual bool IsWindow(WindowRef window) = 0;
 };

@@ -117,6 +117,22 @@ TEST(FrameTick, FullScreenGrabsTheForegroundWindow) {
   EXPECT_EQ(bench.log.Count("SetTopmost " + std::to_string(Other)), 2);
 }
 
+TEST(FrameTick, GrabOfAWindowThatIsGoneStoresNothing) {
+  // Full screen grabs whatever is in front; here a window that has closed.
+  TickBench bench;
+  bench.state.FullScreen = -1;
+  bench.state.SaveDelay = 7;
+  bench.state.CreateAvi = -1;
+  bench.state.AviOpen = -1;
+  bench.windows.foreground = 0x99;
+  bench.tick.CaptureTick();
+  EXPECT_EQ(bench.log.Count("SetTopmost " + std::to_string(0x99)), 1);
+  EXPECT_EQ(bench.Captures(), 0);
+  EXPECT_TRUE(bench.log.Starting("StreamWrite").empty());
+  EXPECT_EQ(bench.state.FrameCounter, 1);
+  EXPECT_EQ(bench.state.LostFrames, 0);
+}
+
 TEST(FrameTick, TickAtTheEndOfThePatternWrapsToItsStart) {
   TickBench bench;
   bench.state.Patterns[3] = std::string(144, ' ');

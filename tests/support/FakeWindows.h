@@ -45,6 +45,7 @@ class FakeWindows final : public Windows {
     const Window* w = Find(window);
     return w ? w->rect : WindowRect{};
   }
+  bool IsWindow(WindowRef window) override { return Find(window) != nullptr; }
 
  private:
   const Window* Find(WindowRef handle) const {

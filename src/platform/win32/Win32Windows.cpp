@@ -35,3 +35,5 @@ WindowRect Win32Windows::GetWindowRect(WindowRef window) {
   ::GetWindowRect(AsWindow(window), &r);
   return {r.left, r.top, r.right, r.bottom};
 }
+
+bool Win32Windows::IsWindow(WindowRef window) { return ::IsWindow(AsWindow(window)) != FALSE; }

@@ -10,4 +10,5 @@ class Win32Windows final : public Windows {
   std::optional<int> ShowCommand(WindowRef window) override;
   void SetTopmost(WindowRef window) override;
   WindowRect GetWindowRect(WindowRef window) override;
+  bool IsWindow(WindowRef window) override;
 };
