@@ -95,7 +95,7 @@ class RecordingTest(unittest.TestCase):
         self.assertIn("KARVELO: [File(s) saved!]", rec.dialogs)
 
     def test_test_compressor_chosen_in_the_dialog(self):
-        rec = Recording(fps=18, keys=("F5",), seconds=2, compressor="Karvelo test codec", size="320x240")
+        rec = Recording(fps=18, keys=("F5",), seconds=4, compressor="Karvelo test codec", size="320x240")
         self.assertNotIn("no compressor", rec.dialogs)
         # The test codec inverts every byte: only frames that went through it decode.
         self.assert_sequence(rec, 18, 4, inverted=True)
