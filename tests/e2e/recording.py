@@ -34,7 +34,7 @@ class Recording:
 
     def __init__(self, game: str = "NR2003", fps: int = 18, keys: tuple = ("F4",), seconds: float = 3.0,
                  size: str = "640x480", video_format: int = 0, grab: int = 60, avi: bool = True,
-                 frames: bool = False, compressor: str = "", win98: bool = False, demo_setup=None,
+                 frames: bool = False, log: bool = True, compressor: str = "", win98: bool = False, demo_setup=None,
                  extra: tuple = ()):
         self.folder = Path(tempfile.mkdtemp(prefix="karvelo-rec-"))
         self.game_dir = bench.demo_copy(game)
@@ -42,7 +42,9 @@ class Recording:
             demo_setup(self.game_dir)
         self.movie = self.folder / "movie.avi"
         args = [f"/exe:{bench.windows_path(self.game_dir / GAMES[game])}", f"/fps:{fps}", f"/grab:{grab}",
-                f"/size:{size}", f"/format:{video_format}", f"/log:{bench.windows_path(self.folder / 'trace.txt')}"]
+                f"/size:{size}", f"/format:{video_format}"]
+        if log:
+            args.append(f"/log:{bench.windows_path(self.folder / 'trace.txt')}")
         args += list(extra)
         steps = []
         if avi:
