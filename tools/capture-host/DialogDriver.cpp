@@ -1,8 +1,9 @@
 // Answers the program's dialogs from outside, one step at a time, the way a
 // user would: each argument "TITLE|ACTION" waits for a visible dialog
 // (class #32770) whose title starts with TITLE and then acts on it. ACTION
-// is ok, cancel, yes or no (the button of that name), or pick:TEXT, which
-// selects the compressor whose name contains TEXT and confirms. Each
+// is ok, cancel, yes or no (the button of that name), pick:TEXT, which
+// selects the compressor whose name contains TEXT and confirms, or
+// name:PATH, which types PATH as the file name and confirms. Each
 // handled dialog is printed as "TITLE: its texts". Gives up after 60 s per step.
 #include <windows.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace {
+
+constexpr int FileNameBox = 1148;  // of the open and save dialogs
 
 struct Search {
   std::string title;
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
       std::printf("no compressor: %s\n", action.c_str() + 5);
       return 1;
     }
+    if (action.rfind("name:", 0) == 0) SetDlgItemTextA(search.found, FileNameBox, action.c_str() + 5);
     PostMessageA(search.found, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     // Wait for it to close so the next step cannot find the same dialog.
     for (int tries = 0; IsWindow(search.found) && IsWindowVisible(search.found) && tries < 200; ++tries) Sleep(25);
