@@ -111,9 +111,9 @@ class RecordingFaults(unittest.TestCase):
             self.assertIn("KARVELO: [File(s) saved!]", run.dialogs)
             frames = decode_frames(run.movie)
             self.assertEqual(len(frames), run.trace().count("Writeframe"))
-            # The runner notices the end of the game a pass or two late, and
-            # those grabs find no picture; every frame before them holds its
-            # replay frame, in order.
+            # A grab racing the kill may copy a window that is not yet torn
+            # down and shows nothing; only the last tick's grabs can, and
+            # every frame before them holds its replay frame, in order.
             pictures = [shows_the_game(*frame) for frame in frames]
             captured = pictures.index(False) if False in pictures else len(frames)
             self.assertNotIn(True, pictures[captured:])
