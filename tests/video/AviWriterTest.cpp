@@ -12,10 +12,14 @@
 #include "support/FakeSurfaces.h"
 #include "support/FakeSystem.h"
 #include "support/FakeVideo.h"
+#include "support/MemoryFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+// The writer with every seam faked; the movie's folder is a real one unless
+// the bench is given another file system.
+template <typename Files = PosixFileSystem>
 struct AviBench {
   explicit AviBench(std::int64_t limit = AviWriter::AviFileLimit) : avi(services(), state, limit) {
     dialogs.saveName = Movie();
@@ -24,7 +28,7 @@ struct AviBench {
   CallLog log;
   FakeVideo video{log};
   FakeDialogs dialogs{&log};
-  PosixFileSystem files;
+  Files files;
   FakeSystem system{&log};
   FakeSurfaces surfaces;
   FakeClock clock;
@@ -200,6 +204,35 @@ TEST(AviWriter, PartNames) {
   EXPECT_EQ(AviWriter::PartFileName("C:\\m\\race.avi", 0), "C:\\m\\race.avi");
   EXPECT_EQ(AviWriter::PartFileName("C:\\m\\race.avi", 1), "C:\\m\\race.001.avi");
   EXPECT_EQ(AviWriter::PartFileName("C:\\m.v\\race", 12), "C:\\m.v\\race.012");
+}
+
+// A disk that fills: Wine's library would report every write as done, so
+// the writer must not hand it a frame the disk cannot hold.
+TEST(WriteAviFrame, FrameTheDiskCannotHoldIsLostUnwritten) {
+  AviBench<MemoryFileSystem> bench;
+  auto& files = bench.files;
+  auto& state = bench.state;
+  auto& avi = bench.avi;
+  bench.dialogs.saveName = "K:\\movie.avi";
+  files.AddFolder("K:\\");
+  ASSERT_TRUE(bench.Open());
+  state.AviOpen = -1;
+  cDIBSection dib(bench.surfaces);
+  dib.Create(64, 48);
+  const std::uint64_t frame = 8 + 64 * 3 * 48;
+
+  // The frame, the index's header and an index entry for every chunk so far
+  // (the empty one at position 0 too) and for this one: exactly enough for
+  // frame 2, one byte short for frame 3.
+  const std::uint64_t free[] = {1 << 20, frame + 8 + 16 * 3, frame + 8 + 16 * 4 - 1, frame, 1 << 20};
+  const bool stored[] = {true, true, false, false, true};
+  for (state.FrameCounter = 1; state.FrameCounter <= 5; ++state.FrameCounter) {
+    files.freeBytes = free[state.FrameCounter - 1];
+    EXPECT_EQ(avi.WriteAviFrame(dib), stored[state.FrameCounter - 1]) << "frame " << state.FrameCounter;
+  }
+  EXPECT_EQ(state.LostFrames, 2);
+  EXPECT_EQ(bench.log.Starting("StreamWrite s2"),
+            (std::vector<std::string>{"StreamWrite s2 1", "StreamWrite s2 2", "StreamWrite s2 5"}));
 }
 
 }  // namespace
