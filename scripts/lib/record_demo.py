@@ -35,23 +35,20 @@ def record(movie: Path) -> None:
         window.type(bench.windows_path(game))
         window.keys("Tab", pause=1.0)  # leaving the path reads the game's display settings
         window.keys("alt+c", "Tab")
-        bench.xdotool("windowactivate", "--sync", window.window)
-        bench.xdotool("key", "space")  # "Start Game"
+        bench.press(window.window, "space")  # "Start Game"
         said = finish(driver(f"Select name|name:{bench.windows_path(movie)}", "Video Compression|ok",
                              "KARVELO|ok"), timeout=120)
         if "missing" in said:
             raise SystemExit(f"the recording did not start: {said.strip()}")
         sim = bench.wait_for_window(SIM_TITLES["GPL"], timeout=60)
         time.sleep(0.5)
-        bench.xdotool("windowactivate", "--sync", sim)
-        bench.xdotool("key", "F4")  # normal speed, from the replay's first frame
+        bench.press(sim, "F4")  # normal speed, from the replay's first frame
         deadline = time.monotonic() + GIVE_UP
         while (not movie.exists() or movie.stat().st_size < FRAMES * STORED_FRAME) and time.monotonic() < deadline:
             time.sleep(0.2)
         bench.xdotool("key", "F8")  # pause, so no grab meets the closing game
         time.sleep(0.5)
-        bench.xdotool("windowactivate", "--sync", sim)
-        bench.xdotool("key", "Escape")  # quit the game: the movie is completed
+        bench.press(sim, "Escape")  # quit the game: the movie is completed
         print(answer("KARVELO", "ok").strip(), file=sys.stderr)
         window.close()
     finally:

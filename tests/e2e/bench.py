@@ -53,6 +53,23 @@ def wait_for_window(title: str, timeout: float = 15) -> str:
     raise AssertionError(f"no window named {title!r} appeared")
 
 
+def press(window: str, *keys: str) -> None:
+    """Brings an X window to the front and presses keys in it."""
+    for key in keys:
+        xdotool("windowactivate", "--sync", window)
+        xdotool("key", key)
+
+
+def record_replay(title: str, key: str, seconds: float) -> str:
+    """Waits for the game's window, presses a hot key in it and lets the
+    recording run; the window's X id."""
+    window = wait_for_window(title)
+    time.sleep(0.5)
+    press(window, key)
+    time.sleep(seconds)
+    return window
+
+
 def window_geometry(window: str) -> tuple[int, int, int, int]:
     """Left, top, width and height of an X window's client area on the screen
     (xwininfo's absolute position; xdotool's adds the frame twice)."""

@@ -65,14 +65,12 @@ class Recording:
             sim = bench.wait_for_window(title)
             time.sleep(0.5)
             for key in keys:
-                bench.xdotool("windowactivate", "--sync", sim)
-                bench.xdotool("key", key)
+                bench.press(sim, key)
                 time.sleep(seconds)
             # Pause before quitting, so no grab meets a closing window.
             bench.xdotool("key", "F8")
             time.sleep(0.5)
-            bench.xdotool("windowactivate", "--sync", sim)
-            bench.xdotool("key", "Escape")
+            bench.press(sim, "Escape")
             self.dialogs += finish(driver("KARVELO|ok"))
             bench.stop(host, timeout=30)
         finally:

@@ -45,8 +45,7 @@ class Soak:
         self.started = time.monotonic()
 
     def key(self, key: str):
-        bench.xdotool("windowactivate", "--sync", self.sim)
-        bench.xdotool("key", key)
+        bench.press(self.sim, key)
 
     def frames(self) -> int:
         """Frames stored so far, from the size of the movie and its parts."""

@@ -39,16 +39,10 @@ class HostRun:
 
     def record(self, key: str, seconds: float) -> str:
         """Starts recording in the simulator with a hot key; its X window id."""
-        sim = bench.wait_for_window(SIM_TITLES[self.game])
-        time.sleep(0.5)
-        bench.xdotool("windowactivate", "--sync", sim)
-        bench.xdotool("key", key)
-        time.sleep(seconds)
-        return sim
+        return bench.record_replay(SIM_TITLES[self.game], key, seconds)
 
     def quit_game(self, sim: str):
-        bench.xdotool("windowactivate", "--sync", sim)
-        bench.xdotool("key", "Escape")
+        bench.press(sim, "Escape")
 
     def end(self) -> int:
         """Answers the final message; the host's exit code."""
@@ -265,13 +259,8 @@ class TraceInAMissingFolder(unittest.TestCase):
         try:
             w.keys("alt+c", "Tab", "space")  # "Start Game"
             dialogs = finish(driver(*OPEN_MOVIE))
-            sim = bench.wait_for_window(SIM_TITLES["NR2003"])
-            time.sleep(0.5)
-            bench.xdotool("windowactivate", "--sync", sim)
-            bench.xdotool("key", "F4")
-            time.sleep(2.0)
-            bench.xdotool("windowactivate", "--sync", sim)
-            bench.xdotool("key", "Escape")
+            sim = bench.record_replay(SIM_TITLES["NR2003"], "F4", 2.0)
+            bench.press(sim, "Escape")
             dialogs += answer("KARVELO", "ok")
             self.assertIn("KARVELO: [File(s) saved!]", dialogs)
             self.assertEqual(w.close(), 0)

@@ -30,8 +30,7 @@ class MainWindow:
 
     def keys(self, *keys: str, pause: float = 0.5):
         for key in keys:
-            bench.xdotool("windowactivate", "--sync", self.window)
-            bench.xdotool("key", key)
+            bench.press(self.window, key)
             time.sleep(pause)
 
     def type(self, text: str):
@@ -139,17 +138,11 @@ class MainJobFromTheWindow(unittest.TestCase):
             w.keys("Tab", pause=1.0)  # leaving the path reads the game's display settings
             w.keys("alt+c", "Tab")
             bench.screenshot("window-before-start")
-            bench.xdotool("windowactivate", "--sync", w.window)
-            bench.xdotool("key", "space")  # "Start Game"
+            bench.press(w.window, "space")  # "Start Game"
             dialogs = recording.finish(recording.driver("Select name|ok", "Video Compression|ok", "KARVELO|ok"))
             self.assertIn("KARVELO", dialogs)
-            sim = bench.wait_for_window("Grand Prix Legends")
-            time.sleep(0.5)
-            bench.xdotool("windowactivate", "--sync", sim)
-            bench.xdotool("key", "F4")
-            time.sleep(3.0)
-            bench.xdotool("windowactivate", "--sync", sim)
-            bench.xdotool("key", "Escape")
+            sim = bench.record_replay("Grand Prix Legends", "F4", 3.0)
+            bench.press(sim, "Escape")
             self.assertIn("File(s) saved!", answer("KARVELO", "ok"))
             self.assertEqual(w.close(), 0)
 
